@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tobrik::platform {
+
+/// The MD5 digest as 32 lowercase hexadecimal digits.
+std::string md5(std::string_view data);
+
+/// A number in [0, 1) that nobody can predict, for secrets.
+double secureRandom();
+
+} // namespace tobrik::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/ByteArray.h"
+
+#include <string>
+#include <string_view>
+
+namespace tobrik::platform {
+
+struct FileContent {
+    explicit operator bool() const { return error.empty(); }
+
+    Bytes bytes;
+    std::string error;    ///< why the file could not be read
+    bool missing = false; ///< the reason is that there is no such file
+};
+
+/// Reads a whole file. It blocks, so anything large is read on the `Worker`.
+FileContent readFile(const std::string& path);
+
+/// Replaces a file so that a crash leaves either the old content or the new. Only the user can read it.
+bool writeFile(const std::string& path, std::string_view content);
+
+/// Renames a file to the first free name of the form `path.broken`, `path.broken2`, ...
+bool setFileAside(const std::string& path);
+
+} // namespace tobrik::platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/base/ByteArray.h"
+#include "platform/base/Callback.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tobrik::platform {
+
+struct HttpRequest {
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    /// With a body the request is a POST that may hold secrets: it follows no redirect, and goes over plain http
+    /// only to this machine. Without one it is a GET.
+    std::optional<std::string> body;
+    std::size_t maxReplyBytes = 0;
+    double timeout = 0; // seconds
+};
+
+struct HttpReply {
+    enum class Outcome {
+        ANSWERED, ///< with any status
+        IO_ERROR, ///< worth another try
+        REFUSED,  ///< an address, certificate or reply size that we do not accept
+    };
+
+    bool isSuccess() const { return outcome == Outcome::ANSWERED && status / 100 == 2; }
+
+    Outcome outcome = Outcome::IO_ERROR;
+    int status = 0;
+    Bytes body;
+    std::string error;
+};
+
+/// The HTTP client. It calls back between frames, never from inside `send`.
+class Http {
+public:
+    /// Receives the bytes loaded so far and the total, which is 0 while unknown.
+    using ProgressCallback = Callback<std::size_t, std::size_t>;
+
+    virtual ~Http() = default;
+
+    /// The transfer is dropped as soon as the object behind `onReply` is disposed.
+    virtual void send(HttpRequest request, const Callback<HttpReply&>& onReply,
+                      const ProgressCallback& onProgress = nullptr) = 0;
+
+    /// Asks for a host's leave to load its pictures, on a platform that needs one.
+    virtual void loadPolicyFile(const std::string& url) = 0;
+};
+
+} // namespace tobrik::platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace tobrik::platform {
+
+/// A named record that survives the program.
+class LocalStore {
+public:
+    virtual ~LocalStore() = default;
+
+    /// Always a JSON object; an empty one if nothing readable was stored.
+    virtual nlohmann::ordered_json& data() = 0;
+
+    /// Writes the record whole or not at all, and returns which.
+    virtual bool flush() = 0;
+};
+
+/// The stores of this player.
+class LocalStorage {
+public:
+    enum class Scope {
+        DEVICE,
+        SERVER, ///< kept apart for each game server, as everything about an account must be
+    };
+
+    virtual ~LocalStorage() = default;
+
+    /// Everybody who opens a store gets the same object.
+    virtual LocalStore& open(std::string_view name, Scope scope) = 0;
+};
+
+} // namespace tobrik::platform

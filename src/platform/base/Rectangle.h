@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cmath>
+
+namespace tobrik {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    double length() const { return std::hypot(x, y); }
+    bool operator==(const Point&) const = default;
+};
+
+struct Rectangle {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    double left() const { return x; }
+    double top() const { return y; }
+    double right() const { return x + width; }
+    double bottom() const { return y + height; }
+    Point center() const { return {x + width / 2, y + height / 2}; }
+    bool operator==(const Rectangle&) const = default;
+};
+
+} // namespace tobrik
