@@ -1,0 +1,96 @@
+#include "server/Database.h"
+
+#include <SQLiteCpp/Transaction.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace tobrik::server {
+namespace {
+
+constexpr int APPLICATION_ID = 0x546F6272; // "Tobr"
+constexpr int SCHEMA_VERSION = 1;
+constexpr int BUSY_TIMEOUT_MS = 3000; // a second copy of the game shares the file
+
+constexpr const char* SCHEMA = R"sql(
+    CREATE TABLE users (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        name TEXT NOT NULL,
+        name_key TEXT NOT NULL UNIQUE, -- case-folded, like email_key
+        email_key TEXT UNIQUE,         -- null for a guest
+        password_hash TEXT NOT NULL
+    );
+    CREATE TABLE tokens (
+        id INTEGER PRIMARY KEY,
+        digest TEXT NOT NULL UNIQUE,
+        user INTEGER NOT NULL REFERENCES users
+    );
+    CREATE TABLE players (
+        user INTEGER PRIMARY KEY REFERENCES users,
+        tomato INTEGER NOT NULL CHECK (tomato >= 0),
+        mtx INTEGER NOT NULL CHECK (mtx >= 0),
+        unlocked_levels INTEGER NOT NULL DEFAULT 1,
+        continues INTEGER NOT NULL DEFAULT 0 -- in the current run
+    );
+    CREATE TABLE items (
+        id INTEGER PRIMARY KEY,
+        user INTEGER NOT NULL REFERENCES users,
+        name TEXT NOT NULL,
+        slot INTEGER, -- where it is worn now
+        UNIQUE (user, name),
+        UNIQUE (user, slot)
+    );
+    CREATE TABLE scores (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, -- of two equal scores the older ranks higher
+        user INTEGER NOT NULL REFERENCES users,
+        level INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        UNIQUE (user, level)
+    );
+    CREATE INDEX ranking ON scores (level, score DESC, id);
+    CREATE TABLE redeemed_codes (
+        user INTEGER NOT NULL REFERENCES users,
+        code TEXT NOT NULL,
+        PRIMARY KEY (user, code)
+    );
+)sql";
+
+} // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : mConnection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BUSY_TIMEOUT_MS) {
+    const bool blank = isBlank();
+    if (!blank) {
+        checkUsable();
+    }
+    mConnection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    if (blank) {
+        createTables();
+    }
+}
+
+bool Database::isBlank() {
+    return number("SELECT count(*) FROM sqlite_schema") == 0;
+}
+
+void Database::checkUsable() {
+    if (number("PRAGMA application_id") != APPLICATION_ID || number("PRAGMA user_version") != SCHEMA_VERSION) {
+        throw std::runtime_error("it belongs to another program or version");
+    }
+    if (mConnection.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+        throw std::runtime_error("it is damaged");
+    }
+}
+
+void Database::createTables() {
+    SQLite::Transaction transaction(mConnection, SQLite::TransactionBehavior::IMMEDIATE);
+    // Another process may have been quicker.
+    if (isBlank()) {
+        mConnection.exec(SCHEMA);
+        mConnection.exec(
+            fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", APPLICATION_ID, SCHEMA_VERSION));
+    }
+    transaction.commit();
+}
+
+} // namespace tobrik::server

@@ -1,0 +1,81 @@
+#include "server/GameServer.h"
+
+#include "enums/Errors.h"
+#include "server/Api.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <chrono>
+
+namespace tobrik::server {
+namespace {
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* JSON_TYPE = "application/json";
+constexpr int HTTP_OK = 200;
+constexpr int HTTP_NOT_FOUND = 404;
+constexpr std::size_t MAX_BODY_BYTES = 8192;
+constexpr time_t SILENCE_TIMEOUT_S = 2; // how long a client that sends nothing can hold up the others
+
+} // namespace
+
+GameServer::GameServer(const ServerOptions& options)
+    : mApi(std::make_unique<Api>(options)), mHttp(std::make_unique<httplib::Server>()) {
+    // One worker, and one request to a connection, apply requests in the order in which they came. Otherwise the
+    // payment for a dash could overtake the pick-up that covers it.
+    mHttp->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(1).release(); };
+    mHttp->set_keep_alive_max_count(1);
+    mHttp->set_keep_alive_timeout(SILENCE_TIMEOUT_S);
+    mHttp->set_read_timeout(SILENCE_TIMEOUT_S);
+    mHttp->set_payload_max_length(MAX_BODY_BYTES);
+    mHttp->set_tcp_nodelay(true);
+    addRoutes();
+    bind(options.port);
+    mListening = std::async(std::launch::async, [this] { return mHttp->listen_after_bind(); });
+}
+
+GameServer::~GameServer() {
+    // A stop that comes before the listener has started is lost.
+    while (!mHttp->is_running() && mListening.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    }
+    mHttp->stop();
+    mListening.wait();
+}
+
+std::string GameServer::address() const {
+    return fmt::format("http://{}:{}", LOOPBACK, mPort);
+}
+
+void GameServer::addRoutes() {
+    mHttp->Post("/api/([a-z/]{1,64})", [this](const httplib::Request& request, httplib::Response& response) {
+        const Api::Call call{.function = request.matches[1],
+                             .token = request.get_header_value("X-Auth-Token"),
+                             .version = request.get_header_value("X-Version"),
+                             .body = request.body};
+        response.set_content(mApi->answer(call), JSON_TYPE);
+    });
+    mHttp->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        const int code = response.status == HTTP_NOT_FOUND ? Errors::ENTITY_NOT_FOUND : Errors::WRONG_PARAMS;
+        response.status = HTTP_OK;
+        response.set_content(Api::errorReply(code), JSON_TYPE);
+    });
+}
+
+void GameServer::bind(int port) {
+    // The library's own options would let a second server share the port without a word.
+    const auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
+    mHttp->set_socket_options([listener](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        *listener = socket;
+    });
+    mPort = port == 0 ? mHttp->bind_to_any_port(LOOPBACK) : port;
+    if (mPort < 0 || (port != 0 && !mHttp->bind_to_port(LOOPBACK, port))) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", LOOPBACK, port));
+    }
+    // The library's backlog is 5; a connection beyond it would wait a second for its retry.
+    listen(*listener, SOMAXCONN);
+}
+
+} // namespace tobrik::server
