@@ -1,0 +1,289 @@
+#include "server/GameServer.h"
+
+#include "enums/Errors.h"
+
+#include <SQLiteCpp/Database.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+#include <thread>
+
+namespace tobrik::server {
+namespace {
+
+using namespace Errors;
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(file, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+class GameServerTest : public testing::Test {
+protected:
+    /// A call with its body as text, and the code that it must give.
+    struct Step {
+        const char* function;
+        std::string_view body;
+        int code;
+    };
+
+    GameServerTest() {
+        std::filesystem::create_directories(mFolder);
+        restart();
+        becomeNewGuest();
+    }
+
+    ~GameServerTest() override {
+        mServer.reset();
+        std::filesystem::remove_all(mFolder);
+    }
+
+    void restart() { mServer.emplace(mOptions); }
+
+    json post(const std::string& function, std::string_view body) const {
+        const auto reply = httplib::Client(mServer->address())
+                               .Post("/api/" + function, {{"X-Auth-Token", mToken}, {"X-Version", mVersion}},
+                                     std::string(body), "application/json");
+        EXPECT_TRUE(reply && reply->status == 200) << function;
+        return reply ? json::parse(reply->body) : json();
+    }
+
+    json dataOf(const std::string& function, const json& params = json::object()) const {
+        return post(function, params.dump()).at("data");
+    }
+
+    void expectCodes(std::initializer_list<Step> steps) const {
+        for (const Step& step : steps) {
+            EXPECT_EQ(post(step.function, step.body).value("/error/code"_json_pointer, DEFAULT), step.code)
+                << step.function << ' ' << step.body.substr(0, 100);
+        }
+    }
+
+    void becomeNewGuest() {
+        mGuest = dataOf("user/create", {{"password", "0004711"}});
+        mToken = mGuest.at("token");
+    }
+
+    json funds() const { return dataOf("games/player").at("resources"); }
+    static json funds(int tomato, int mtx) { return {{"tomato", tomato}, {"mtx", mtx}}; }
+
+    void setFunds(int tomato, int mtx) const {
+        const json held = funds();
+        dataOf("games/delta", funds(tomato - held["tomato"].get<int>(), mtx - held["mtx"].get<int>()));
+    }
+
+    const std::filesystem::path mFolder = testing::TempDir() + "tobrik-server-" + std::to_string(getpid());
+    ServerOptions mOptions{
+        .database = mFolder / "game.db", .codes = mFolder / "codes.json", .hashCost = HashCost::MINIMAL};
+    std::optional<GameServer> mServer;
+    json mGuest;
+    std::string mToken;
+    std::string mVersion = "1.07";
+};
+
+TEST_F(GameServerTest, AGuestAndItsTokenOutlastARestartAndNoSecretIsStored) {
+    setFunds(77, 5);
+    restart();
+    EXPECT_EQ(funds(), funds(77, 5));
+    const json login = dataOf("user/login", {{"emailOrName", mGuest["name"]}, {"password", "0004711"}});
+    EXPECT_EQ(login["_id"], mGuest["_id"]);
+    EXPECT_EQ(login["isRegistered"], false);
+
+    mServer.reset();
+    const std::string stored = contentsOf(mOptions.database);
+    EXPECT_THAT(stored, HasSubstr("$argon2id$"));
+    EXPECT_THAT(stored, Not(HasSubstr("0004711")));
+    EXPECT_THAT(stored, Not(HasSubstr(mToken)));
+}
+
+TEST_F(GameServerTest, NamesAndAddressesAreTakenInAnyLetterCase) {
+    expectCodes({
+        {"user/register", R"({"username": "Jürgen", "email": "j@cave.de", "password": "a"})", DEFAULT},
+        {"user/register", R"({"username": "Other", "email": "o@cave.de", "password": "b"})", USER_ALREADY_EXISTS},
+        {"user/login", R"({"emailOrName": "J@Cave.DE", "password": "a"})", DEFAULT},
+        {"user/login", R"({"emailOrName": "JÜRGEN", "password": "a"})", DEFAULT},
+        {"user/login", R"({"emailOrName": "Jürgen", "password": "0004711"})", WRONG_CREDENTIALS},
+        {"user/login", R"({"emailOrName": "' OR 1 --", "password": "a"})", WRONG_CREDENTIALS},
+    });
+    becomeNewGuest();
+    expectCodes({
+        {"user/register", R"({"username": "JÜRGEN", "email": "x@cave.de", "password": "a"})", USER_ALREADY_EXISTS},
+        {"user/register", R"({"username": "Xaver", "email": "J@CAVE.DE", "password": "a"})", USER_ALREADY_EXISTS},
+        {"user/register", R"({"username": "j@cave.de", "email": "x@cave.de", "password": "a"})", USER_ALREADY_EXISTS},
+        {"user/register", R"({"username": "ää", "email": "x@cave.de", "password": "a"})", WRONG_PARAMS},
+        {"user/register", R"({"username": "Xaver", "email": "cave.de", "password": "a"})", WRONG_PARAMS},
+        {"user/register", R"({"username": "ääääääääääääääääääää", "email": "x@cave.de", "password": "a"})", DEFAULT},
+    });
+}
+
+TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
+    const json before = dataOf("games/player");
+    expectCodes({
+        {"games/nothing", "{}", ENTITY_NOT_FOUND},
+        {"../Elsewhere", "{}", ENTITY_NOT_FOUND},
+        {"games/start", "", WRONG_PARAMS},
+        {"games/start", "[]", WRONG_PARAMS},
+        {"games/start", R"({"a":)" + std::string(4000, '[') + std::string(4000, ']') + R"(,"b":1})", WRONG_PARAMS},
+        {"games/start", std::string(100'000, ' ') + "{}", WRONG_PARAMS},
+        {"user/create", R"({"password": 4711})", WRONG_PARAMS},
+        {"user/create", "{\"password\": \"\xFF\"}", WRONG_PARAMS},
+        {"games/delta", R"({"tomato": 1})", WRONG_PARAMS},
+        {"games/delta", R"({"tomato": 0.5, "mtx": 0})", WRONG_PARAMS},
+        {"games/delta", R"({"tomato": 1e30, "mtx": 0})", WRONG_PARAMS},
+        {"games/delta", R"({"tomato": 5, "mtx": -999})", NOT_ENOUGH_RESOURCES},
+        {"games/delta", R"({"tomato": 0.0, "mtx": 0, "bulbfly": 3})", DEFAULT},
+        {"games/crashed", R"({"score": -1, "level": 0})", WRONG_PARAMS},
+        {"games/crashed", R"({"score": 1, "level": 4})", WRONG_PARAMS},
+        {"scores/list", R"({"from": 5, "to": 0, "level": 0, "friends": false})", WRONG_PARAMS},
+        {"scores/list", R"({"from": 0, "to": 5, "level": 0, "friends": 1})", WRONG_PARAMS},
+        {"shop/equip", R"({"name": "", "level": 0, "slot": 2})", WRONG_PARAMS},
+        {"user/facebook/login", R"({"token": "t"})", INVALID_FB_TOKEN},
+        {"user/facebook/register", R"({"token": null})", INVALID_FB_TOKEN},
+    });
+    EXPECT_EQ(dataOf("games/player"), before);
+}
+
+TEST_F(GameServerTest, PlayingNeedsATokenAndARecentVersion) {
+    mOptions.minVersion = "1.07";
+    restart();
+    for (const auto& [version, code] : {std::pair{"1.07", DEFAULT},
+                                        {"1.7.0", DEFAULT},
+                                        {"1.10", DEFAULT},
+                                        {"1.06", VERSION_TOO_OLD},
+                                        {"", VERSION_TOO_OLD},
+                                        {"2.x", VERSION_TOO_OLD}}) {
+        SCOPED_TRACE(version);
+        mVersion = version;
+        expectCodes({{"games/player", "{}", code}});
+    }
+    mToken = "forged";
+    for (const char* function :
+         {"user/register", "games/player", "games/delta", "games/start", "games/crashed", "games/continue",
+          "games/unlock", "scores/list", "shop/code", "shop/equip", "shop/items", "shop/buy"}) {
+        expectCodes({{function, "{}", UNAUTHORIZED}});
+    }
+    expectCodes({{"config/data", "{}", DEFAULT}, {"user/create", R"({"password": "1"})", DEFAULT}});
+}
+
+TEST_F(GameServerTest, LevelsAndGoodsAreBoughtInOrderAndOnce) {
+    setFunds(129, 12);
+    expectCodes({
+        {"games/unlock", R"({"level": 0})", ENTITY_ALREADY_EXISTS},
+        {"games/unlock", R"({"level": 2})", ENTITY_NOT_FOUND},
+        {"games/unlock", R"({"level": 1})", DEFAULT},
+        {"games/unlock", R"({"level": 2})", NOT_ENOUGH_RESOURCES},
+        {"shop/buy", R"({"name": "tomatoSmall", "level": 0})", DEFAULT},
+        {"shop/buy", R"({"name": "tomatoSmall", "level": 0})", DEFAULT},
+        {"games/unlock", R"({"level": 2})", DEFAULT},
+        {"shop/buy", R"({"name": "hp", "level": 1})", ENTITY_NOT_FOUND},
+        {"shop/buy", R"({"name": "hp", "level": 0})", DEFAULT},
+        {"shop/buy", R"({"name": "hp", "level": 0})", ENTITY_ALREADY_EXISTS},
+        {"shop/buy", R"({"name": "hp", "level": 1})", DEFAULT},
+        {"shop/buy", R"({"name": "hp", "level": 99})", ENTITY_NOT_FOUND},
+        {"shop/buy", R"({"name": "jetpack", "level": 0})", ENTITY_NOT_FOUND},
+        {"shop/buy", R"({"name": "magnet", "level": 0})", DEFAULT},
+        {"shop/buy", R"({"name": "hp", "level": 2})", NOT_ENOUGH_RESOURCES},
+        {"shop/equip", R"({"name": "magnet", "level": 0, "slot": 1})", DEFAULT},
+        {"shop/equip", R"({"name": "magnet", "level": 0, "slot": 0})", ENTITY_NOT_FOUND},
+        {"shop/equip", R"({"name": "medal", "level": 0, "slot": 1})", ENTITY_NOT_FOUND},
+        {"shop/equip", R"({"name": "hp", "level": 0, "slot": 1})", ENTITY_NOT_FOUND},
+    });
+    EXPECT_EQ(dataOf("games/player"), R"({"resources": {"tomato": 15, "mtx": 1}, "levels": [true, true, true, false],
+        "items": ["hp-0", "hp-1", "magnet-0"], "slots": [null, "magnet-0"]})"_json);
+
+    dataOf("shop/equip", {{"name", ""}, {"level", 0}, {"slot", 1}});
+    EXPECT_EQ(dataOf("games/player")["slots"], "[null, null]"_json);
+    EXPECT_EQ(dataOf("shop/items")[0], R"({"name": "tomatoSmall", "costs": [{"mtx": 1}]})"_json);
+}
+
+TEST_F(GameServerTest, ContinuesGrowDearerUntilTheNextRun) {
+    const auto price = [this] { return dataOf("games/crashed", {{"score", 1}, {"level", 0}})["cost"].get<int>(); };
+    json prices = dataOf("config/data")["continueCosts"];
+    prices.push_back(prices.back());
+    for (const int expected : prices) {
+        EXPECT_EQ(price(), expected);
+        setFunds(0, expected - 1);
+        expectCodes({{"games/continue", "{}", NOT_ENOUGH_RESOURCES}});
+        setFunds(0, expected);
+        dataOf("games/continue");
+        EXPECT_EQ(funds(), funds(0, 0));
+    }
+    dataOf("games/start");
+    EXPECT_EQ(price(), prices[0]);
+}
+
+TEST_F(GameServerTest, HighscoresKeepEachPlayersBest) {
+    const auto crash = [this](int score) {
+        const json reply = dataOf("games/crashed", {{"score", score}, {"level", 0}});
+        return std::pair<int, bool>(reply["position"], reply["isRecord"]);
+    };
+    const auto list = [this](int level, int from, bool friends) {
+        return dataOf("scores/list", {{"level", level}, {"from", from}, {"to", from + 2}, {"friends", friends}});
+    };
+    for (const int score : {300, 100, 200}) {
+        crash(score);
+        becomeNewGuest();
+    }
+    EXPECT_EQ(list(0, 0, false)["pos"], 3);
+    EXPECT_EQ(crash(50), std::pair(3, true));
+    EXPECT_EQ(crash(200), std::pair(2, true));
+    EXPECT_EQ(crash(200), std::pair(2, false));
+    EXPECT_EQ(crash(10), std::pair(2, false));
+
+    const json ownRow{{"userId", mGuest["_id"]}, {"name", mGuest["name"]}, {"score", 200}, {"fbId", ""}};
+    const json page = list(0, 1, false);
+    EXPECT_EQ(page["all"], 4);
+    EXPECT_EQ(page["scores"].size(), 2);
+    EXPECT_EQ(page["scores"][1], ownRow);
+    EXPECT_EQ(list(0, 0, true), json({{"all", 1}, {"pos", 0}, {"scores", json::array({ownRow})}}));
+    EXPECT_EQ(list(1, 0, false), R"({"all": 0, "pos": 0, "scores": []})"_json);
+}
+
+TEST_F(GameServerTest, ABonusCodePaysOnceForEachAccount) {
+    const char* const gift = R"({"code": "GIFT"})";
+    setFunds(0, 0);
+    expectCodes({{"shop/code", gift, INVALID_BONUS_CODE}});
+    std::ofstream(mOptions.codes) << R"({"GIFT": {"tomato": 50, "mtx": 5}})";
+    expectCodes({{"shop/code", gift, DEFAULT},
+                 {"shop/code", gift, INVALID_BONUS_CODE},
+                 {"shop/code", R"({"code": ""})", INVALID_BONUS_CODE}});
+    EXPECT_EQ(funds(), funds(50, 5));
+    becomeNewGuest();
+    expectCodes({{"shop/code", gift, DEFAULT}});
+}
+
+TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
+    setFunds(25, 0);
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 40; ++client) {
+            clients.emplace_back([this] { post("games/delta", R"({"tomato": -1, "mtx": 1})"); });
+        }
+    }
+    EXPECT_EQ(funds(), funds(0, 25));
+}
+
+TEST_F(GameServerTest, AFileOrPortThatIsNotOursIsLeftAlone) {
+    std::ofstream(mFolder / "notes") << std::string(5000, 'x');
+    SQLite::Database(mFolder / "foreign", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE t (c)");
+    for (const char* name : {"notes", "foreign"}) {
+        const std::string before = contentsOf(mFolder / name);
+        EXPECT_THROW(GameServer({.database = mFolder / name}), std::runtime_error);
+        EXPECT_EQ(contentsOf(mFolder / name), before);
+    }
+
+    const std::string address = mServer->address();
+    mOptions.port = std::stoi(address.substr(address.rfind(':') + 1));
+    EXPECT_THROW(GameServer{mOptions}, std::runtime_error);
+    restart(); // on the same port; and a stop straight after the start must not hang
+}
+
+} // namespace
+} // namespace tobrik::server
