@@ -2,6 +2,7 @@
 #include "baker/Xml.h"
 #include "baker/font/BitmapFont.h"
 #include "baker/pictures/Pictures.h"
+#include "baker/sound/Sounds.h"
 
 #include <fmt/format.h>
 
@@ -33,6 +34,7 @@ bool bakeAll(const fs::path& assets, const fs::path& dataFolder, const fs::path&
         throw SourceError(assets, "no such folder");
     }
     Bake bake;
+    planSounds(bake, assets / "sound", TOBRIK_INSTRUMENTS); // first, because a tune is the longest job
     planPictures(bake, assets / "pictures");
     bake.plan(TOBRIK_FONT, [] { return fontOutputs(TOBRIK_FONT); });
     planCopies(bake, assets);
