@@ -44,9 +44,18 @@ Wave Studio::perform(const std::string& score, const fs::path& instrumentBank) c
     if (printed.find("Error") != std::string::npos || printed.find("Warning") != std::string::npos) {
         throw complaint("abc2midi", printed);
     }
-    run({"fluidsynth", "-niq", "-f", "/dev/null", "-o", "synth.dynamic-sample-loading=1", "-o",
-         "synth.reverb.room-size=0.6", "-o", "synth.reverb.damp=0.4", "-o", "synth.reverb.width=1", "--chorus=0", "-r",
-         RATE, "-T", "raw", "-O", "float", "-F", "score.raw", instrumentBank, "score.mid"});
+    run({"fluidsynth", "-niq",
+         "-f",         "/dev/null",
+         "-o",         "synth.dynamic-sample-loading=1",
+         "-o",         "synth.reverb.room-size=0.6",
+         "-o",         "synth.reverb.damp=0.4",
+         "-o",         "synth.reverb.width=1",
+         "--chorus=0", "-r",
+         RATE,         "-T",
+         "raw",        "-O",
+         "float",      "-F",
+         "score.raw",  instrumentBank,
+         "score.mid"});
     return Wave(readFile(mFolder / "score.raw"));
 }
 
