@@ -39,6 +39,12 @@ std::string_view definitionsOf(const fs::path& file, std::string_view text) {
     return text.substr(start, end + CLOSING.size() - start);
 }
 
+/// A part's ids begin with its file's name, so among parts the id alone says where a drawing is. Empty if it does not.
+fs::path partNamedBy(const std::string& id, const fs::path& referrer) {
+    const fs::path part = referrer.parent_path() / (id.substr(0, id.find('-')) + ".svg");
+    return referrer.parent_path().filename() == "parts" && fs::exists(part) ? part : fs::path();
+}
+
 } // namespace
 
 Picture SvgLibrary::load(const fs::path& file) {
@@ -84,8 +90,12 @@ void SvgLibrary::localiseReferences(Source& source, std::string_view opening) {
         if (hash == NOWHERE) {
             throw SourceError(source.file, fmt::format("the reference \"{:.40}\" names no #id", target));
         }
-        const fs::path file = hash == 0 ? fs::path() : source.file.parent_path() / target.substr(0, hash);
-        source.references.push_back({file.lexically_normal(), target.substr(hash + 1)});
+        const std::string id = target.substr(hash + 1);
+        if (hash > 0) {
+            source.references.push_back({(source.file.parent_path() / target.substr(0, hash)).lexically_normal(), id});
+        } else if (!source.ids.contains(id)) {
+            source.references.push_back({partNamedBy(id, source.file), id});
+        }
         text.erase(start, hash);
     }
 }

@@ -15,7 +15,7 @@ public:
 
 private:
     struct Reference {
-        fs::path file; // empty within the same file
+        fs::path file; // empty if any file of the picture may define it
         std::string id;
     };
 
