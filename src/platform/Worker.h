@@ -26,6 +26,11 @@ public:
                 [result, onDone] { onDone(**result); });
     }
 
+    /// Calls back between two frames, once the jobs started so far have been delivered.
+    void callLater(const Callback<>& callback) {
+        enqueue([] {}, callback);
+    }
+
     /// Delivers the results that are ready, in the order in which their jobs were started.
     void poll();
 

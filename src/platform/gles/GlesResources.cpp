@@ -92,7 +92,7 @@ void GlesTexture::uploadDecoded(const AtfFile& file, int level) {
 
     std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * bandHeight);
     for (int row = 0; row < height; row += bandHeight) {
-        file.decode(level, row, band);
+        file.decode(level, {0, row, width, bandHeight}, band);
         if (format == GL_RGBA) {
             std::ranges::transform(band, band.begin(), swapRedAndBlue);
         }

@@ -19,8 +19,7 @@ GlesSurface::~GlesSurface() = default;
 
 void GlesSurface::requestContext() {
     if (!std::exchange(mRequested, true)) {
-        // There is nothing to do in the background; the worker only serves to call back between frames.
-        Platform::get().worker().run([] { return true; }, {this, &GlesSurface::createContext});
+        Platform::get().worker().callLater({this, &GlesSurface::createContext});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <thread>
 
@@ -17,7 +18,7 @@ constexpr std::uint8_t LONG_HEADER_MARK = 255;
 constexpr std::size_t NUM_FIELDS = 4;
 constexpr std::size_t LENGTH_SIZE = 4; // bytes
 constexpr int MAX_LOG2_SIDE = 13;
-constexpr std::size_t MIN_TEXELS_PER_THREAD = 128 * 1024;
+constexpr int MIN_TEXELS_PER_THREAD = 128 * 1024;
 
 // Two format numbers stand for each of them.
 constexpr std::array FORMATS{TextureFormat::BGRA, TextureFormat::COMPRESSED, TextureFormat::COMPRESSED_ALPHA};
@@ -68,25 +69,23 @@ int AtfFile::height(int level) const {
     return std::max(mHeight >> level, 1);
 }
 
-void AtfFile::decode(int level, int firstRow, std::span<std::uint32_t> texels) const {
-    const std::size_t rowLength = width(level);
-    const std::size_t numRows = std::min<std::size_t>(texels.size() / rowLength, height(level) - firstRow);
-    texels = texels.first(numRows * rowLength);
+void AtfFile::decode(int level, Area area, std::span<std::uint32_t> texels) const {
+    assert(area.x + area.width <= width(level) && area.y + area.height <= height(level));
+    assert(std::ssize(texels) == area.width * area.height);
     if (mFormat == TextureFormat::BGRA) {
-        std::memcpy(texels.data(), data(level).data() + firstRow * rowLength * sizeof(std::uint32_t),
-                    texels.size_bytes());
+        copyTexels(level, area, texels.data());
         return;
     }
 
-    const std::size_t numThreads = std::max<std::size_t>(
-        std::min<std::size_t>(texels.size() / MIN_TEXELS_PER_THREAD, std::thread::hardware_concurrency()), 1);
-    const int rowsPerThread = blocksFor(static_cast<int>(numRows / numThreads)) * BLOCK_SIDE;
-    const std::size_t share = rowsPerThread * rowLength;
+    const int numCores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+    const int numThreads = std::clamp(area.width * area.height / MIN_TEXELS_PER_THREAD, 1, numCores);
+    const int share = blocksFor((area.height + numThreads - 1) / numThreads) * BLOCK_SIDE; // rows
+    std::uint32_t* next = texels.data();
     std::vector<std::jthread> threads;
-    for (; texels.size() > share; texels = texels.subspan(share), firstRow += rowsPerThread) {
-        threads.emplace_back([=, this] { decodeBlocks(level, firstRow, texels.first(share)); });
+    for (; area.height > share; area.y += share, area.height -= share, next += share * area.width) {
+        threads.emplace_back([=, this] { decodeBlocks(level, {area.x, area.y, area.width, share}, next); });
     }
-    decodeBlocks(level, firstRow, texels);
+    decodeBlocks(level, area, next);
 }
 
 std::string_view AtfFile::read(std::span<const std::uint8_t> bytes) {
@@ -133,24 +132,30 @@ std::size_t AtfFile::sizeOfLevel(int level) const {
     return bytesPerBlock(mFormat) * blocksFor(width(level)) * blocksFor(height(level));
 }
 
-void AtfFile::decodeBlocks(int level, int firstRow, std::span<std::uint32_t> texels) const {
-    const int rowLength = width(level);
-    const int numRows = static_cast<int>(texels.size()) / rowLength;
-    const int blockWidth = std::min(rowLength, BLOCK_SIDE);
+void AtfFile::copyTexels(int level, const Area& area, std::uint32_t* texels) const {
+    for (int y = 0; y < area.height; ++y) {
+        const std::size_t first = (area.y + y) * width(level) + area.x;
+        std::memcpy(texels + y * area.width, &data(level)[first * sizeof(*texels)], area.width * sizeof(*texels));
+    }
+}
+
+void AtfFile::decodeBlocks(int level, const Area& area, std::uint32_t* texels) const {
     const std::size_t blockSize = bytesPerBlock(mFormat);
-    const std::uint8_t* next = data(level).data() + blockSize * blocksFor(rowLength) * (firstRow / BLOCK_SIDE);
     const std::uint8_t* decoded = nullptr;
     Block block{};
-    for (int y = 0; y < numRows; y += BLOCK_SIDE) {
-        const int blockHeight = std::min(numRows - y, BLOCK_SIDE);
-        for (int x = 0; x < rowLength; x += BLOCK_SIDE, next += blockSize) {
+    for (int y = 0; y < area.height; y += BLOCK_SIDE) {
+        const int firstBlock = (area.y + y) / BLOCK_SIDE * blocksFor(width(level)) + area.x / BLOCK_SIDE;
+        const std::uint8_t* next = &data(level)[firstBlock * blockSize];
+        const int numRows = std::min(area.height - y, BLOCK_SIDE);
+        for (int x = 0; x < area.width; x += BLOCK_SIDE, next += blockSize) {
             // Most of a sprite sheet is runs of the same empty block.
             if (!decoded || std::memcmp(decoded, next, blockSize) != 0) {
                 decodeBlock(next, mFormat, block);
                 decoded = next;
             }
-            for (int row = 0; row < blockHeight; ++row) {
-                std::copy_n(&block[row * BLOCK_SIDE], blockWidth, &texels[(y + row) * rowLength + x]);
+            const int numColumns = std::min(area.width - x, BLOCK_SIDE);
+            for (int row = 0; row < numRows; ++row) {
+                std::copy_n(block.data() + row * BLOCK_SIDE, numColumns, texels + (y + row) * area.width + x);
             }
         }
     }

@@ -21,6 +21,14 @@ class AtfFile final {
 public:
     static constexpr int BLOCK_SIDE = 4; // texels
 
+    /// A rectangle inside a level, in texels. Its left and top edge are multiples of `BLOCK_SIDE`.
+    struct Area {
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+
     static bool isAtfData(std::span<const std::uint8_t> bytes);
 
     explicit AtfFile(std::span<const std::uint8_t> bytes);
@@ -34,14 +42,14 @@ public:
     int numLevels() const { return static_cast<int>(mLevels.size()); }
     std::span<const std::uint8_t> data(int level) const { return mLevels[level]; }
 
-    /// Decodes whole rows of a level into `texels`, in the order B, G, R, A, as many as fit. `firstRow` is a multiple
-    /// of `BLOCK_SIDE`. Large jobs are spread over the processor's cores.
-    void decode(int level, int firstRow, std::span<std::uint32_t> texels) const;
+    /// Fills `texels` row by row, in the order B, G, R, A. Large areas are spread over the processor's cores.
+    void decode(int level, Area area, std::span<std::uint32_t> texels) const;
 
 private:
     std::string_view read(std::span<const std::uint8_t> bytes);
     std::size_t sizeOfLevel(int level) const;
-    void decodeBlocks(int level, int firstRow, std::span<std::uint32_t> texels) const;
+    void copyTexels(int level, const Area& area, std::uint32_t* texels) const;
+    void decodeBlocks(int level, const Area& area, std::uint32_t* texels) const;
 
     TextureFormat mFormat = TextureFormat::BGRA;
     int mWidth = 0;

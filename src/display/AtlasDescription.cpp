@@ -1,0 +1,94 @@
+#include "display/AtlasDescription.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace tobrik::display {
+namespace {
+
+constexpr std::size_t PICTURE_LINE = 1;
+constexpr std::size_t HEADER_LINES = 6;
+constexpr int NO_INDEX = -1;
+
+enum RegionLine { NAME, SETTING, POSITION, SIZE, SIZE_IN_UNITS, OFFSET, INDEX, REGION_LINES };
+
+std::string_view withoutIndent(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
+/// The first or second value after the label; 0 if it is missing or no number.
+int valueOf(std::string_view line, int position = 1) {
+    for (; position > 0; --position) {
+        const std::size_t separator = line.find_first_of(":,");
+        line.remove_prefix(separator == std::string_view::npos ? line.size() : separator + 1);
+    }
+    line = withoutIndent(line);
+    int value = 0;
+    std::from_chars(line.data(), line.data() + line.size(), value);
+    return value;
+}
+
+Point pairOf(std::string_view line) {
+    return {static_cast<double>(valueOf(line, 1)), static_cast<double>(valueOf(line, 2))};
+}
+
+bool statesDensity(std::string_view line) {
+    return withoutIndent(line).starts_with("density:");
+}
+
+AtlasDescription::Region readRegion(std::span<const std::string> lines, bool pageHasDensity) {
+    const Point position = pairOf(lines[POSITION]);
+    const Point texels = pairOf(lines[SIZE]);
+    AtlasDescription::Region region{lines[NAME], {position.x, position.y, texels.x, texels.y}, texels};
+    if (const int index = valueOf(lines[INDEX]); index != NO_INDEX) {
+        region.key += '_' + std::to_string(index);
+    }
+    // Texels are whole, so dividing by a fractional density would miss the picture's size by a little.
+    if (pageHasDensity || statesDensity(lines[SETTING])) {
+        region.size = pairOf(lines[SIZE_IN_UNITS]);
+    }
+    return region;
+}
+
+} // namespace
+
+bool AtlasDescription::Region::fits(int pageWidth, int pageHeight) const {
+    const auto isLength = [](double length) { return length > 0 && std::isfinite(length); };
+    return isLength(size.x) && isLength(size.y) && isLength(texels.width) && isLength(texels.height) && texels.x >= 0 &&
+           texels.y >= 0 && texels.right() <= pageWidth && texels.bottom() <= pageHeight;
+}
+
+AtlasDescription::Lines AtlasDescription::splitLines(std::string_view text) {
+    Lines lines;
+    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        lines.emplace_back(text.substr(0, end));
+    }
+    lines.emplace_back(text);
+    return lines;
+}
+
+AtlasDescription::AtlasDescription(std::span<const std::string> lines) {
+    if (lines.size() > PICTURE_LINE) {
+        pictureFile = lines[PICTURE_LINE];
+    }
+    const bool pageHasDensity = std::ranges::any_of(lines.first(std::min(lines.size(), HEADER_LINES)), statesDensity);
+    for (std::size_t first = HEADER_LINES; first + REGION_LINES <= lines.size(); first += REGION_LINES) {
+        regions.push_back(readRegion(lines.subspan(first, REGION_LINES), pageHasDensity));
+    }
+}
+
+AtlasDescription::AtlasDescription(const tinyxml2::XMLDocument& document) {
+    const tinyxml2::XMLElement* const root = document.RootElement();
+    for (auto* node = root ? root->FirstChildElement() : nullptr; node; node = node->NextSiblingElement()) {
+        const auto whole = [node](const char* name) { return static_cast<double>(node->IntAttribute(name)); };
+        const Rectangle texels{whole("x"), whole("y"), whole("width"), whole("height")};
+        const double density = node->DoubleAttribute("density", root->DoubleAttribute("density", 1));
+        if (const char* const name = node->Attribute("name"); name && density > 0) {
+            regions.push_back({name, texels, {texels.width / density, texels.height / density}});
+        }
+    }
+}
+
+} // namespace tobrik::display

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/base/Rectangle.h"
+#include "platform/base/Ref.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tobrik {
+struct ByteArray;
+namespace platform {
+class Bitmap;
+}
+} // namespace tobrik
+
+namespace tobrik::display {
+
+class TexturePage;
+
+/// A part of a picture, in fractions of its width and height. It is given by its edges so that neighbours share theirs
+/// to the last bit.
+struct Patch {
+    double left = 0;
+    double top = 0;
+    double right = 1;
+    double bottom = 1;
+};
+
+/// A picture of the game world: a whole page or a region of one, with a size in world units. It comes back by itself
+/// after a lost GPU context, and the page is released with the last texture that shows it.
+class Texture final : public RefCounted {
+public:
+    /// From the bytes of a texture file; null if there are none or they cannot be used. A texel is one unit.
+    static Ref<Texture> fromData(Ref<ByteArray> data);
+    static Ref<Texture> fromBitmap(Ref<platform::Bitmap> bitmap);
+
+    /// `region` is in texels of the page, and `size` in units.
+    Texture(Ref<TexturePage> page, const Rectangle& region, Point size);
+
+    double width() const { return mSize.x; }
+    double height() const { return mSize.y; }
+
+    TexturePage& page() const { return *mPage; }
+    const Rectangle& region() const { return mRegion; }
+
+    /// The region in fractions of the page.
+    const Rectangle& texCoords() const { return mTexCoords; }
+
+    /// Patches that don't overlap and hold all that can be seen of the picture. They are worked out at the first call.
+    std::span<const Patch> visiblePatches();
+
+private:
+    static Ref<Texture> fromPage(Ref<TexturePage> page);
+
+    Ref<TexturePage> mPage;
+    Rectangle mRegion;
+    Rectangle mTexCoords;
+    Point mSize;
+    std::optional<std::vector<Patch>> mVisiblePatches;
+};
+
+} // namespace tobrik::display
