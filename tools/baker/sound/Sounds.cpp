@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-
 namespace tobrik::baker {
 
 namespace {
@@ -15,6 +13,8 @@ constexpr double CEILING = -1.5; // decibels of full scale
 
 /// SoX clips at full scale, so its effects are given a sound whose peak lies well below.
 constexpr double WORKING_PEAK = -12; // decibels of full scale
+
+constexpr double SILENCE = -90; // decibels of full scale
 
 /// The ear sums a short sound over about this long.
 constexpr double EAR_WINDOW = 0.2; // seconds
@@ -28,7 +28,7 @@ double loudnessOf(const Wave& wave, double windowSeconds, const Studio& studio) 
 
 Wave atWorkingLevel(Wave wave) {
     const double peak = wave.peak();
-    if (!std::isfinite(peak)) {
+    if (peak < SILENCE) {
         throw std::runtime_error("makes no sound");
     }
     wave.amplify(WORKING_PEAK - peak);
