@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/LocalStorage.h"
+#include "platform/base/StringMap.h"
+
+#include <memory>
+
+namespace tobrik::platform {
+
+/// Keeps each store in a JSON file of its own. A file that cannot be read is set aside, never written over.
+class FileStorage final : public LocalStorage {
+public:
+    FileStorage(std::string deviceFolder, std::string serverFolder)
+        : mDeviceFolder(std::move(deviceFolder)), mServerFolder(std::move(serverFolder)) {}
+
+    LocalStore& open(std::string_view name, Scope scope) override;
+
+private:
+    std::string mDeviceFolder;
+    std::string mServerFolder;
+    StringMap<std::unique_ptr<LocalStore>> mStores; // by path
+};
+
+} // namespace tobrik::platform

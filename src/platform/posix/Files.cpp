@@ -1,0 +1,95 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace tobrik::platform {
+namespace {
+
+class Descriptor final {
+public:
+    explicit Descriptor(int number) : mNumber(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (mNumber >= 0) {
+            close(mNumber);
+        }
+    }
+
+    operator int() const { return mNumber; }
+
+private:
+    int mNumber;
+};
+
+FileContent failure(int error) {
+    return {{}, std::generic_category().message(error), error == ENOENT};
+}
+
+/// Repeats a read or write until all bytes have been moved.
+template <class Move>
+bool moveAll(std::size_t size, Move move) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(move(done));
+        if (count <= 0) {
+            return false;
+        }
+        done += count;
+    }
+    return true;
+}
+
+} // namespace
+
+FileContent readFile(const std::string& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        return failure(errno);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {{}, "Not a file"};
+    }
+    Bytes bytes(status.st_size);
+    if (!moveAll(bytes.size(), [&](std::size_t done) { return read(file, &bytes[done], bytes.size() - done); })) {
+        return failure(EIO);
+    }
+    return {std::move(bytes), {}};
+}
+
+bool writeFile(const std::string& path, std::string_view content) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+
+    std::string temporary = path + ".XXXXXX";
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (file < 0) {
+        return false;
+    }
+    const auto writeRest = [&](std::size_t done) { return write(file, &content[done], content.size() - done); };
+    if (!moveAll(content.size(), writeRest) || fsync(file) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    return true;
+}
+
+bool setFileAside(const std::string& path) {
+    std::error_code ignored;
+    std::string aside = path + ".broken";
+    for (int number = 2; std::filesystem::exists(aside, ignored); ++number) {
+        aside = path + ".broken" + std::to_string(number);
+    }
+    return std::rename(path.c_str(), aside.c_str()) == 0;
+}
+
+} // namespace tobrik::platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "system/utils/Json.h"
+
+#include <string>
+
+namespace tobrik {
+
+/// The record that the account layer and the batch loader share in the game's local store.
+class LocalRecord final {
+public:
+    LocalRecord() = delete;
+
+    static constexpr std::string_view STORE_NAME = "Fenwold";
+
+    /// The record's key, which the account layer sets. Until it has, the key is "null".
+    static inline std::string sContext;
+
+    /// An empty object if no record is stored.
+    static Json read();
+
+    /// Returns whether the record reached the disk.
+    static bool write(const Json& record);
+};
+
+} // namespace tobrik

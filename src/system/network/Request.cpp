@@ -1,0 +1,100 @@
+#include "system/network/Request.h"
+
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "system/config/Settings.h"
+#include "system/network/ServerManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace tobrik {
+namespace {
+
+constexpr std::size_t MAX_REPLY_BYTES = 256 << 10;
+
+bool fitsInHeader(std::string_view value) {
+    return std::ranges::none_of(value, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+}
+
+} // namespace
+
+Request::Request(int id, std::string_view functionName, const Json& params, const RequestCallback& responseCB,
+                 std::any additionalData)
+    : mID(id),
+      mFunctionName(functionName),
+      mParams(std::make_unique<Json>(params)),
+      mResponseCB(responseCB),
+      mAdditionalData(std::move(additionalData)),
+      mData(std::make_unique<Json>()) {}
+
+Request::~Request() = default;
+
+void Request::load() {
+    const ServerManager& server = ServerManager::getInstance();
+    platform::HttpRequest request;
+    request.url = server.getGameServerURL() + "/api/" + mFunctionName;
+    request.headers.emplace_back("Content-Type", "application/json");
+    if (server.isConnected() && fitsInHeader(server.getToken())) {
+        request.headers.emplace_back("X-Auth-Token", server.getToken());
+    }
+    request.headers.emplace_back("X-Version", server.getVersion());
+    request.body = mParams->is_null() ? "{}" : json::dump(*mParams);
+    request.maxReplyBytes = MAX_REPLY_BYTES;
+    request.timeout = Settings::get().requestTimeout;
+    Platform::get().http().send(std::move(request), {this, &Request::onReply});
+}
+
+void Request::onReply(platform::HttpReply& reply) {
+    using Outcome = platform::HttpReply::Outcome;
+    mBodyString = asText(reply.body);
+    const Json envelope = json::parse(mBodyString).value_or(Json());
+    const bool reportsError = reply.outcome == Outcome::ANSWERED && json::isSet(json::member(envelope, "error"));
+
+    if (envelope.is_object() && (reply.isSuccess() || reportsError)) {
+        readEnvelope(envelope);
+        finish(RESPONSE_EVENT);
+    } else if (reply.isSuccess() || reply.outcome == Outcome::REFUSED || ++mIOCount >= IO_RETRIES) {
+        failWithoutReply();
+    } else {
+        load();
+    }
+}
+
+void Request::readEnvelope(const Json& envelope) {
+    const Json& data = json::member(envelope, "data");
+    const Json& error = json::member(envelope, "error");
+    if (json::isSet(data)) {
+        *mData = data;
+        if (json::has(data, "token")) {
+            ServerManager::getInstance().setToken(json::textAt(data, "token"));
+        }
+    } else if (json::isSet(error)) {
+        *mData = error;
+        const int code = json::integerAt(error, "code");
+        mErrorCode = code == Errors::DEFAULT ? ServerManager::IO_ERROR_CODE : code;
+    } else {
+        *mData = envelope;
+    }
+}
+
+void Request::failWithoutReply() {
+    mErrorCode = ServerManager::IO_ERROR_CODE;
+    finish(IO_ERROR);
+}
+
+void Request::finish(EventType notice) {
+    mResponseCB.callOnce(*this);
+    dispatchSimpleXEvent(notice);
+    ServerManager::getInstance().finishRequest(*this);
+}
+
+// The reply stays readable, for a callback that disposes the request's owner and then looks at it.
+void Request::onDispose() {
+    mResponseCB = nullptr;
+    ServerManager::getInstance().releaseRequest(*this);
+    XEventDispatcher::onDispose();
+}
+
+} // namespace tobrik

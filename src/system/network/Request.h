@@ -1,0 +1,68 @@
+#pragma once
+
+#include "enums/Errors.h"
+#include "system/events/XEventDispatcher.h"
+#include "system/utils/Json.h"
+
+#include <any>
+#include <memory>
+#include <string>
+
+namespace tobrik {
+
+namespace platform {
+struct HttpReply;
+}
+
+/// One call to the game server. Unless it is cancelled it calls back exactly once, and is disposed right afterwards:
+/// read what you need inside the callback.
+class Request final : public XEventDispatcher {
+public:
+    static constexpr int IO_RETRIES = 5; // tries in all
+    static constexpr EventType RESPONSE_EVENT = "responseEvent";
+    static constexpr EventType IO_ERROR = "IOErrorEvent";
+
+    Request(int id, std::string_view functionName, const Json& params, const RequestCallback& responseCB,
+            std::any additionalData = {});
+    ~Request() override;
+
+    void load();
+
+    bool succeeded() const { return mErrorCode == Errors::DEFAULT; }
+    int getErrorCode() const { return mErrorCode; }
+
+    /// For a callback that finds a successful reply unusable, before it passes the request on.
+    void setErrorCode(int errorCode) { mErrorCode = errorCode; }
+
+    int getID() const { return mID; }
+    const std::string& getFunctionName() const { return mFunctionName; }
+    const Json& getParams() const { return *mParams; }
+    const std::any& getAdditional() const { return mAdditionalData; }
+
+    /// The reply's data, or its error object; null if there was no reply.
+    const Json& getData() const { return *mData; }
+    const std::string& getBody() const { return mBodyString; }
+
+    bool handleErrors() const { return mHandleErrors; }
+    void stopErrorHandling() { mHandleErrors = false; }
+
+private:
+    void onReply(platform::HttpReply& reply);
+    void readEnvelope(const Json& envelope);
+    void failWithoutReply();
+    void finish(EventType notice);
+    void onDispose() override;
+
+    int mID;
+    std::string mFunctionName;
+    std::unique_ptr<Json> mParams;
+    RequestCallback mResponseCB;
+    std::any mAdditionalData;
+    std::unique_ptr<Json> mData;
+    int mErrorCode = Errors::DEFAULT;
+    int mIOCount = 0; // failed tries
+    bool mHandleErrors = true;
+    std::string mBodyString;
+};
+
+} // namespace tobrik

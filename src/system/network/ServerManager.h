@@ -1,0 +1,62 @@
+#pragma once
+
+#include "enums/Errors.h"
+#include "platform/base/Singleton.h"
+#include "system/events/XEventDispatcher.h"
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace tobrik {
+
+/// The client of the game server. It holds the address and the session token, runs a few requests at a time and
+/// queues the rest in order.
+class ServerManager final : public XEventDispatcher {
+public:
+    static constexpr int IO_ERROR_CODE = Errors::NO_CONNECTION;
+    static constexpr int MAX_SIMULTANEOUS_REQUESTS = 5;
+
+    /// Sent when the server hands out a session token.
+    static constexpr EventType CONNECTION_EVENT = "connectionEvent";
+
+    static ServerManager& getInstance() { return Singleton<ServerManager>::get(); }
+
+    /// Throws if there already is one.
+    ServerManager();
+
+    /// The address has a scheme and a host, and no slash at its end.
+    void setGameServerURL(std::string_view url) { mGameServerUrl = url; }
+    const std::string& getGameServerURL() const { return mGameServerUrl; }
+    void setVersion(std::string_view version) { mVersion = version; }
+    const std::string& getVersion() const { return mVersion; }
+    void setup(std::string_view url, std::string_view version);
+
+    void setToken(std::string_view token);
+    const std::string& getToken() const { return mToken; }
+    bool isConnected() const { return !mToken.empty(); }
+
+    /// A request made here has no owner, so nothing cancels it.
+    Ref<Request> call(std::string_view functionName, const nlohmann::ordered_json& params,
+                      const RequestCallback& responseCB = nullptr, std::any additionalData = {}) override;
+    using BaseObject::call;
+
+    void finishRequest(Request& request) { releaseRequest(request); }
+
+    /// Disposes the request, whether it runs or waits, and gives its place to the next.
+    void releaseRequest(Request& request);
+
+private:
+    void startWaitingRequests();
+    void onDispose() override;
+
+    int mNumCurrentCalls = 0;
+    int mNextRequestID = 1;
+    std::string mGameServerUrl;
+    std::string mVersion;
+    std::string mToken;
+    std::map<int, Ref<Request>> mRequests;
+    std::deque<Ref<Request>> mWaitRequests;
+};
+
+} // namespace tobrik
