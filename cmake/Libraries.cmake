@@ -17,6 +17,8 @@ pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal libmpg123)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(svg REQUIRED IMPORTED_TARGET librsvg-2.0)
 
 # Its pkg-config file names a folder that does not exist.
 find_library(SQUISH_LIBRARY squish REQUIRED)
