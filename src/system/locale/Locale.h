@@ -13,7 +13,8 @@ class TextParam final {
 public:
     TextParam() = default;
     TextParam(double number);
-    template <std::integral Whole> TextParam(Whole number) : TextParam(static_cast<double>(number)) {}
+    template <std::integral Whole>
+    TextParam(Whole number) : TextParam(static_cast<double>(number)) {}
     template <std::convertible_to<std::string_view> Text>
     TextParam(const Text& text) : mText(std::string(text)) {}
 

@@ -1,0 +1,253 @@
+#include "system/browsergame/user/AuthenticationManager.h"
+
+#include "enums/Errors.h"
+#include "platform/Crypto.h"
+#include "platform/base/Numbers.h"
+#include "system/debug/Console.h"
+#include "system/dwh/TrackingManager.h"
+#include "system/network/Request.h"
+#include "system/social/facebook/TinyFB.h"
+#include "system/utils/Globals.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace tobrik {
+namespace {
+
+constexpr const char* USER_NAME = "userName";
+constexpr const char* USER_LOGIN_NAME = "userLoginName";
+constexpr const char* USER_ID = "userID";
+constexpr const char* IS_REGISTERED = "isRegistered";
+constexpr const char* FACEBOOK_ID = "facebookID";
+
+constexpr double MAX_GUEST_PASSWORD = 1'000'000;
+
+Json textOrNull(const std::string& text) {
+    return text.empty() ? Json() : Json(text);
+}
+
+std::string newGuestPassword() {
+    return fmt::format("{:06}", toInt(roundHalfUp(platform::secureRandom() * MAX_GUEST_PASSWORD)));
+}
+
+/// Whether the request succeeded with all the texts that we are about to store. A reply that lacks one is turned
+/// into a failure, so that it cannot overwrite a working login.
+bool succeededWith(Request& request, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (request.succeeded() && json::textAt(request.getData(), key).empty()) {
+            request.setErrorCode(Errors::NO_CONNECTION);
+        }
+    }
+    return request.succeeded();
+}
+
+void callBack(Request& request) {
+    std::any_cast<RequestCallback>(request.getAdditional())(request);
+}
+
+} // namespace
+
+AuthenticationManager::AuthenticationManager(std::string facebookAppID)
+    : mFacebookAppID(std::move(facebookAppID)), mData(std::make_unique<Json>(Json::object())) {
+    if (sContext.empty()) {
+        throw std::logic_error("No app related context set");
+    }
+    AuthenticationManager::readLocalData();
+}
+
+AuthenticationManager::~AuthenticationManager() = default;
+
+void AuthenticationManager::init(const Callback<>& callback) {
+    writeLocalData();
+    callback();
+}
+
+void AuthenticationManager::createUser(const RequestCallback& callback) {
+    Console::log("Create new user");
+    call("user/create", {{"password", newGuestPassword()}}, {this, &AuthenticationManager::onUserCreated}, callback);
+}
+
+void AuthenticationManager::onUserCreated(Request& request) {
+    setUserName({});
+    setRegistered(false);
+    setFacebookID({});
+    dropFacebookTokens();
+    if (succeededWith(request, {"name", "_id"})) {
+        TrackingManager::getInstance().trackEvent("account", "create", "playnow", 1);
+        storeLogin(json::textAt(request.getData(), "name"), request);
+    }
+    callBack(request);
+}
+
+void AuthenticationManager::login(const std::string& emailOrName, const std::string& password,
+                                  const RequestCallback& callback) {
+    call("user/login", {{"emailOrName", emailOrName}, {"password", password}}, {this, &AuthenticationManager::onLogin},
+         callback);
+}
+
+void AuthenticationManager::onLogin(Request& request) {
+    if (succeededWith(request, {"name", "_id"})) {
+        const Json& reply = request.getData();
+        setUserName(json::textAt(reply, "name"));
+        setFacebookID(json::textAt(reply, "fbId"));
+        dropFacebookTokens();
+        setRegistered(json::booleanAt(reply, "isRegistered"));
+        storeLogin(json::textAt(request.getParams(), "emailOrName"), request);
+    }
+    callBack(request);
+}
+
+void AuthenticationManager::registerUser(const std::string& name, const std::string& email, const std::string& password,
+                                         const RequestCallback& callback) {
+    call("user/register", {{"email", email}, {"password", password}, {"username", name}},
+         {this, &AuthenticationManager::onUserRegistered}, callback);
+}
+
+void AuthenticationManager::onUserRegistered(Request& request) {
+    if (succeededWith(request, {"_id"})) {
+        TrackingManager::getInstance().trackEvent("account", "registerEmail", "registration", 1);
+        setUserName(json::textAt(request.getParams(), "username"));
+        setFacebookID({});
+        dropFacebookTokens();
+        setRegistered(json::booleanAt(request.getData(), "isRegistered"));
+        storeLogin(json::textAt(request.getParams(), "email"), request);
+    }
+    callBack(request);
+}
+
+void AuthenticationManager::loginWithFacebook(const std::string& token, const RequestCallback& callback) {
+    call("user/facebook/login", {{"token", textOrNull(token)}}, {this, &AuthenticationManager::onFacebookLogin},
+         callback);
+}
+
+void AuthenticationManager::onFacebookLogin(Request& request) {
+    if (succeededWith(request, {"name", "_id"})) {
+        storeFacebookAccount(request.getData());
+        setID(json::textAt(request.getData(), "_id"));
+        writeLocalData();
+        onLoggedIn();
+    }
+    callBack(request);
+}
+
+void AuthenticationManager::registerWithFacebook(const RequestCallback& callback) {
+    call("user/facebook/register", {{"token", textOrNull(TinyFB::getInstance().getToken())}},
+         {this, &AuthenticationManager::onFacebookRegistered}, callback);
+}
+
+void AuthenticationManager::onFacebookRegistered(Request& request) {
+    if (succeededWith(request, {"name"})) {
+        TrackingManager::getInstance().trackEvent("account", "registerFacebook", "registration", 1);
+        storeFacebookAccount(request.getData());
+        writeLocalData();
+    }
+    callBack(request);
+}
+
+/// Makes the account of the reply, with the password that was sent, the one that the next start logs in to.
+void AuthenticationManager::storeLogin(const std::string& loginName, const Request& request) {
+    setUserLoginName(loginName);
+    setPassword(json::textAt(request.getParams(), "password"));
+    setID(json::textAt(request.getData(), "_id"));
+    writeLocalData();
+    onLoggedIn();
+}
+
+void AuthenticationManager::storeFacebookAccount(const Json& reply) {
+    setUserName(json::textAt(reply, "name"));
+    setFacebookID(json::textAt(reply, "fbId"));
+    setRegistered(json::booleanAt(reply, "isRegistered"));
+    setFacebookToken(json::textAt(reply, "fbToken"));
+}
+
+void AuthenticationManager::dropFacebookTokens() {
+    setFacebookToken({});
+    TinyFB::getInstance().setToken({});
+}
+
+void AuthenticationManager::onLoggedIn() {
+    mIsLoggedIn = true;
+}
+
+bool AuthenticationManager::isInFacebookCanvas() const {
+    return Globals::getInstance().getValue("canvas") == "true";
+}
+
+bool AuthenticationManager::canReadCredentials() {
+    return mStore.completeCredentials(record());
+}
+
+std::string AuthenticationManager::getUserName() const {
+    const std::string name = json::textAt(record(), USER_NAME);
+    return name.empty() ? "IDS_NOT_REGISTERED" : name;
+}
+
+void AuthenticationManager::setUserName(const std::string& name) {
+    record()[USER_NAME] = textOrNull(name);
+    dispatchSimpleXEvent(CHANGE_USER_NAME_EVENT, name.empty() ? EventData() : EventData(name));
+}
+
+bool AuthenticationManager::isRegistered() const {
+    return json::booleanAt(record(), IS_REGISTERED);
+}
+
+void AuthenticationManager::setRegistered(bool registered) {
+    record()[IS_REGISTERED] = registered;
+}
+
+std::string AuthenticationManager::getLoginUserName() const {
+    return json::textAt(record(), USER_LOGIN_NAME);
+}
+
+void AuthenticationManager::setUserLoginName(const std::string& name) {
+    record()[USER_LOGIN_NAME] = textOrNull(name);
+}
+
+std::string AuthenticationManager::getID() const {
+    return json::textAt(record(), USER_ID);
+}
+
+void AuthenticationManager::setID(const std::string& id) {
+    record()[USER_ID] = textOrNull(id);
+}
+
+std::string AuthenticationManager::getPassword() const {
+    return json::textAt(record(), RecordStore::PASSWORD);
+}
+
+void AuthenticationManager::setPassword(const std::string& password) {
+    record()[RecordStore::PASSWORD] = textOrNull(password);
+}
+
+std::string AuthenticationManager::getFacebookID() const {
+    return json::textAt(record(), FACEBOOK_ID);
+}
+
+void AuthenticationManager::setFacebookID(const std::string& id) {
+    record()[FACEBOOK_ID] = textOrNull(id);
+}
+
+std::string AuthenticationManager::getFacebookToken() const {
+    return json::textAt(record(), RecordStore::FACEBOOK_TOKEN);
+}
+
+void AuthenticationManager::setFacebookToken(const std::string& token) {
+    record()[RecordStore::FACEBOOK_TOKEN] = textOrNull(token);
+}
+
+int AuthenticationManager::getNumSessions() const {
+    return json::integerAt(record(), SESSION_COUNT);
+}
+
+void AuthenticationManager::writeLocalData() {
+    mStore.write(record());
+}
+
+void AuthenticationManager::readLocalData() {
+    mStore.read(record());
+}
+
+} // namespace tobrik

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "system/browsergame/user/RecordStore.h"
+#include "system/config/LocalRecord.h"
+#include "system/events/XEventDispatcher.h"
+#include "system/utils/Json.h"
+
+#include <memory>
+#include <string>
+
+namespace tobrik {
+
+/// The player's account on the game server, and its record on the device.
+///
+/// Every player has an account, at first as a guest; logging out means becoming a new guest. Each server operation
+/// calls back once with its request, whatever the outcome. A text of the record that is missing reads as empty.
+class AuthenticationManager : public XEventDispatcher {
+public:
+    static constexpr EventType CHANGE_USER_NAME_EVENT = "changeUserNameEvent"; ///< with a `std::string`, or nothing
+
+    /// The key of the record in local storage. It must be set before the first account object is made.
+    static inline std::string& sContext = LocalRecord::sContext;
+
+    explicit AuthenticationManager(std::string facebookAppID);
+    ~AuthenticationManager() override;
+
+    virtual void init(const Callback<>& callback = nullptr);
+
+    void createUser(const RequestCallback& callback = nullptr);
+
+    /// The password is in its stored form: the digest of a typed one, or a guest's number.
+    void login(const std::string& emailOrName, const std::string& password, const RequestCallback& callback = nullptr);
+    void registerUser(const std::string& name, const std::string& email, const std::string& password,
+                      const RequestCallback& callback = nullptr);
+
+    void loginWithFacebook(const std::string& token, const RequestCallback& callback = nullptr);
+    void registerWithFacebook(const RequestCallback& callback = nullptr);
+
+    /// Once true, it stays so for the run.
+    bool isLoggedIn() const { return mIsLoggedIn; }
+
+    /// Whether the game runs inside a web page of the social network.
+    bool isInFacebookCanvas() const;
+
+    /// Whether the stored password and social token could be read. If not, it tries again.
+    bool canReadCredentials();
+
+    /// The text id "IDS_NOT_REGISTERED" when there is no name.
+    std::string getUserName() const;
+    void setUserName(const std::string& name);
+
+    bool isRegistered() const;
+    void setRegistered(bool registered);
+    std::string getLoginUserName() const;
+    void setUserLoginName(const std::string& name);
+    std::string getID() const;
+    void setID(const std::string& id);
+    std::string getPassword() const;
+    void setPassword(const std::string& password);
+    std::string getFacebookID() const;
+    void setFacebookID(const std::string& id);
+    std::string getFacebookToken() const;
+    void setFacebookToken(const std::string& token);
+    int getNumSessions() const;
+
+    /// The setters above change only the record in memory; this saves it.
+    virtual void writeLocalData();
+    virtual void readLocalData();
+
+protected:
+    static constexpr const char* SESSION_COUNT = "sessionCount";
+
+    virtual void onLoggedIn();
+
+    Json& record() { return *mData; }
+    const Json& record() const { return *mData; }
+
+    const std::string mFacebookAppID;
+
+private:
+    void onUserCreated(Request& request);
+    void onLogin(Request& request);
+    void onUserRegistered(Request& request);
+    void onFacebookLogin(Request& request);
+    void onFacebookRegistered(Request& request);
+
+    void storeLogin(const std::string& loginName, const Request& request);
+    void storeFacebookAccount(const Json& reply);
+    void dropFacebookTokens();
+
+    std::unique_ptr<Json> mData;
+    RecordStore mStore;
+    bool mIsLoggedIn = false;
+};
+
+} // namespace tobrik
