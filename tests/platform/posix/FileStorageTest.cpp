@@ -1,0 +1,68 @@
+#include "platform/posix/FileStorage.h"
+
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace tobrik::platform {
+namespace {
+
+using enum LocalStorage::Scope;
+
+class FileStorageTest : public testing::Test {
+protected:
+    FileStorage storageFor(std::string_view server) const { return {mFolder.path(), mFolder.path(server)}; }
+
+    test::TemporaryFolder mFolder;
+};
+
+TEST_F(FileStorageTest, KeepsRecordsAndKeepsServersApart) {
+    FileStorage first = storageFor("one");
+    for (const auto scope : {DEVICE, SERVER}) {
+        first.open("record", scope).data()["value"] = 7;
+        EXPECT_TRUE(first.open("record", scope).flush());
+    }
+    EXPECT_EQ(storageFor("one").open("record", SERVER).data()["value"], 7);
+    EXPECT_EQ(storageFor("two").open("record", DEVICE).data()["value"], 7);
+    EXPECT_TRUE(storageFor("two").open("record", SERVER).data().empty());
+}
+
+TEST_F(FileStorageTest, SetsUnreadableStoresAside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"cut": )", "record.json.broken"},
+        {"[1, 2]", "record.json.broken2"},
+        {R"({"deep":)" + std::string(50000, '[') + std::string(50000, ']') + "}", "record.json.broken3"},
+    };
+    for (const auto& [content, aside] : cases) {
+        mFolder.write("record.json", content);
+        FileStorage storage = storageFor("one");
+        EXPECT_TRUE(storage.open("record", DEVICE).data().empty());
+        EXPECT_TRUE(storage.open("record", DEVICE).flush());
+        EXPECT_EQ(mFolder.read(aside), content);
+    }
+}
+
+TEST_F(FileStorageTest, FullDiskLeavesTheOldRecord) {
+    mFolder.write("record.json", R"({"value":1})");
+    FileStorage storage = storageFor("one");
+    storage.open("record", DEVICE).data()["value"] = std::string(1000, 'x');
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool flushed = storage.open("record", DEVICE).flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(mFolder.read("record.json"), R"({"value":1})");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.path()), {}), 1);
+}
+
+} // namespace
+} // namespace tobrik::platform
