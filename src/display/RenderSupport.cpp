@@ -89,7 +89,7 @@ void RenderSupport::finishQuadBatch() {
     }
     mVertexBuffer->upload(std::as_bytes(std::span(mQuads)), mNextQuad * sizeof(mQuads[0]));
 
-    const Register toClipSpace{static_cast<float>(2 / mSurfaceSize.x), static_cast<float>(-2 / mSurfaceSize.y), -1, 1};
+    const Register toClipSpace = floats(2 / mSurfaceSize.x, -2 / mSurfaceSize.y, -1, 1);
     GpuContext& context = *mContext;
     context.setProgram(mProgram.get());
     context.setProgramConstants(ProgramType::VERTEX, 0, {&toClipSpace, 1});

@@ -41,11 +41,6 @@ GLenum glFactor(BlendFactor factor) {
     return FACTORS[static_cast<std::size_t>(factor)];
 }
 
-GLint numComponents(VertexFormat format) {
-    constexpr std::array COMPONENTS{2, 3, 4, 4};
-    return COMPONENTS[static_cast<std::size_t>(format)];
-}
-
 const void* asPointer(std::size_t offset) {
     return reinterpret_cast<const void*>(offset);
 }

@@ -16,6 +16,10 @@ enum class BlendFactor { ZERO, ONE, SOURCE_ALPHA, ONE_MINUS_SOURCE_ALPHA };
 /// `BYTES_4` is four bytes that arrive as numbers from 0 to 1.
 enum class VertexFormat { FLOAT_2, FLOAT_3, FLOAT_4, BYTES_4 };
 
+constexpr int numComponents(VertexFormat format) {
+    return std::array{2, 3, 4, 4}[static_cast<std::size_t>(format)];
+}
+
 /// How a texture is read. The filtering is always linear.
 struct Sampler {
     bool repeat = true;   ///< else the edge is held
@@ -26,6 +30,12 @@ struct Sampler {
 
 /// The content of one constant register.
 using Register = std::array<float, 4>;
+
+/// Narrows numbers for a register or a vertex.
+template <class... Numbers>
+constexpr std::array<float, sizeof...(Numbers)> floats(Numbers... numbers) {
+    return {static_cast<float>(numbers)...};
+}
 
 /// Makes GPU resources and draws with them. A lost context is replaced by a new one, so don't keep it beyond a frame.
 ///

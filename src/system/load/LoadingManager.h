@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/TextureAtlas.h"
 #include "platform/base/ByteArray.h"
 #include "platform/base/Singleton.h"
 #include "platform/base/StringMap.h"
@@ -36,6 +37,7 @@ public:
     }
     Ref<ByteArray> getByteArray(std::string_view name) { return getData<ByteArray>(name); }
     Ref<XmlDocument> getXML(std::string_view name) { return getData<XmlDocument>(name); }
+    Ref<display::TextureAtlas> getTextureAtlas(std::string_view name) { return getData<display::TextureAtlas>(name); }
 
     void addData(std::string name, Ref<RefCounted> data);
 

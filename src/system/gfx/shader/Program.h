@@ -1,0 +1,38 @@
+#pragma once
+
+#include "system/basic/BaseObject.h"
+#include "system/gfx/shader/Shaders.h"
+
+#include <map>
+#include <optional>
+
+namespace tobrik {
+
+namespace platform {
+class GpuContext;
+class GpuProgram;
+} // namespace platform
+
+/// A vertex and a fragment shader, built into a GPU program at its first use with each replacer, and again after a lost
+/// context. Its constants are set by register, through the render manager. One program reads textures of every format.
+class Program final : public BaseObject {
+public:
+    Program(std::optional<VertexShader> vertexShader, std::optional<FragmentShader> fragmentShader);
+
+    // Variants that have already been built stay as they are.
+    void setVertexShader(VertexShader shader) { mVertexShader = std::move(shader); }
+    void setFragmentShader(FragmentShader shader) { mFragmentShader = std::move(shader); }
+
+    /// Binds the program, if it has both shaders. A replacer is known by its address, so it must live as long as this.
+    void apply(platform::GpuContext& context, const Replacer* replacer = nullptr);
+
+private:
+    void onRecreate() { mGPUPrograms.clear(); }
+    void onDispose() override;
+
+    std::optional<VertexShader> mVertexShader;
+    std::optional<FragmentShader> mFragmentShader;
+    std::map<const Replacer*, Ref<platform::GpuProgram>> mGPUPrograms;
+};
+
+} // namespace tobrik

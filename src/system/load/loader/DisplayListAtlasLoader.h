@@ -1,0 +1,22 @@
+#pragma once
+
+#include "system/load/loader/GFXLoader.h"
+
+namespace tobrik {
+
+/// Loads a texture and its description, an `.atlas` or XML file, as a `display::TextureAtlas`, under a name of the
+/// caller's choosing.
+class DisplayListAtlasLoader final : public GFXLoader {
+public:
+    DisplayListAtlasLoader(std::string_view name, std::string_view textureFile, std::string_view atlasFile);
+
+private:
+    void fetch() override;
+    void onPartLoaded();
+
+    int mCount = 0; // of the files yet to come
+    const std::string mAtlasFile;
+    const std::string mTextureFile;
+};
+
+} // namespace tobrik

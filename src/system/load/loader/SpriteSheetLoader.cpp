@@ -1,0 +1,40 @@
+#include "system/load/loader/SpriteSheetLoader.h"
+
+#include "display/AtlasDescription.h"
+#include "system/gfx/resource/SpriteSheet.h"
+#include "system/load/LoadingManager.h"
+#include "system/load/loader/TextureLoader.h"
+
+namespace tobrik {
+namespace {
+
+constexpr std::string_view PICTURE_EXTENSION = ".png";
+constexpr std::string_view TEXTURE_EXTENSION = ".atf";
+
+} // namespace
+
+void SpriteSheetLoader::processData(const Ref<ByteArray>& data) {
+    mData = display::AtlasDescription::splitLines(asText(data->bytes));
+    std::string picture = display::AtlasDescription(mData).pictureFile;
+    if (picture.empty()) {
+        fail("it names no picture");
+        return;
+    }
+    if (const std::size_t at = picture.find(PICTURE_EXTENSION); at != std::string::npos) {
+        picture.replace(at, PICTURE_EXTENSION.size(), TEXTURE_EXTENSION);
+    }
+    mTextureFile = mFile.substr(0, mFile.rfind('/') + 1) + picture;
+    startDependency(make<TextureLoader>(textureKey(), mTextureFile), {this, &SpriteSheetLoader::onTextureLoaded});
+}
+
+void SpriteSheetLoader::onTextureLoaded() {
+    const auto texture = LoadingManager::getInstance().getData<Texture2D>(textureKey());
+    if (!texture) {
+        fail(mTextureFile + " is no texture");
+        return;
+    }
+    // The regions count from the corner of the whole texture, even if the picture had to be padded.
+    applyData(make<SpriteSheet>(texture->getTexture(), mData));
+}
+
+} // namespace tobrik
