@@ -1,0 +1,20 @@
+#include "game/effects/ParticleRenderHelper.h"
+
+#include "display/RenderSupport.h"
+#include "system/gfx/RenderObject.h"
+
+namespace tobrik {
+
+void ParticleRenderHelper::render(display::RenderSupport& support, double) {
+    if (mPR) {
+        support.finishQuadBatch();
+        mPR->draw();
+    }
+}
+
+void ParticleRenderHelper::onDispose() {
+    mPR = BaseObject::kill(mPR);
+    QuadBatch::onDispose();
+}
+
+} // namespace tobrik
