@@ -105,9 +105,15 @@ private:
     /// The range that a running walk has yet to visit. Walks nest, so they form a stack.
     struct Walk {
         explicit Walk(const WalkList& walked) : list(walked), last(list.size()), outer(list.mWalks) {
+// GCC 12 does not see that the destructor takes the pointer back.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
             list.mWalks = this;
+#pragma GCC diagnostic pop
         }
-        ~Walk() { list.mWalks = outer; }
+        ~Walk() {
+            list.mWalks = outer;
+        }
 
         const WalkList& list;
         std::size_t first = 0;
