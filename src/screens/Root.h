@@ -1,0 +1,56 @@
+#pragma once
+
+#include "system/ui/XScreen.h"
+
+#include <string_view>
+
+namespace tobrik {
+
+class KeyEvent;
+
+/// The first screen and the parent of all others. It holds the vignette and the menu and sound buttons, and turns the
+/// menu button and the Back key into one menu event.
+class Root final : public XScreen {
+public:
+    // The menu button's pictures. Each screen picks the one that shows what the menu event does there.
+    static constexpr const char* MENU_BUTTON_X = "tobrik_x_button_default";
+    static constexpr const char* MENU_BUTTON_PAUSE = "tobrik_pause_button_default";
+    static constexpr const char* MENU_BUTTON_BACK = "tobrik_back_button_default";
+    static constexpr const char* MENU_BUTTON_HOME = "tobrik_home_button_default";
+    static constexpr const char* MENU_BUTTON_OPTIONS = "tobrik_options_button_default";
+
+    static constexpr EventType MENU_BUTTON_EVENT = "overlayMenubutton"; ///< with a `MenuSource`
+
+    enum class MenuSource {
+        UI,     ///< the menu button
+        SYSTEM, ///< the Back key
+    };
+
+    /// Null until the root has been made.
+    static Root* getInstance();
+
+    /// Puts a screen on top of all others. These two do nothing before the root's layout has loaded.
+    static void addScreen(const Ref<XScreen>& screen);
+    static void changeMenuButton(std::string_view style = MENU_BUTTON_X);
+
+    /// Calls back once its layout has loaded. Throws if there already is a root.
+    explicit Root(const Callback<>& callback = nullptr);
+    void onCreated();
+
+    void enableFullscreenButton(bool enabled);
+
+    void onButtonClick(XButton& button) override;
+
+private:
+    void onLoadComplete() override;
+    void onKeyDown(KeyEvent& event);
+    void onSoundSettingsChanged();
+
+    Callback<> mCallback;
+    Weak<XDisplayObject> mScreens;
+    Weak<XButton> mMenuButton;
+    Weak<XButton> mSoundButton;
+    Weak<XButton> mFullscreenButton;
+};
+
+} // namespace tobrik
