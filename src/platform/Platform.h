@@ -7,12 +7,16 @@
 namespace tobrik::platform {
 
 class Application;
+class Audio;
 class CredentialStore;
 class GpuSurface;
+class Hardware;
 class Http;
 class LocalStorage;
+class MotionSensor;
 class SocialSdk;
 class Stage;
+class Timers;
 class Tracker;
 class Worker;
 
@@ -29,6 +33,10 @@ public:
     virtual Application& application() = 0;
     virtual Stage& stage() = 0;
     virtual GpuSurface& gpuSurface() = 0;
+    virtual Audio& audio() = 0;
+    virtual Hardware& hardware() = 0;
+    virtual MotionSensor& motionSensor() = 0;
+    virtual Timers& timers() = 0;
     virtual Worker& worker() = 0;
     virtual Http& http() = 0;
     virtual LocalStorage& storage() = 0;

@@ -7,3 +7,17 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+// What a driver keeps for good is not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// Drivers stay loaded. Unloaded before the leak check, they would take along both their pointers and their names.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
