@@ -47,10 +47,16 @@ std::optional<std::uint32_t> longerSideOfJpeg(File file) {
     return std::nullopt;
 }
 
+/// SDL keeps an error text for each thread, and frees it by itself only for threads that it has started.
+struct ErrorTextOwner {
+    ~ErrorTextOwner() { SDL_TLSCleanup(); }
+};
+
 Surface load(File file, bool isPng) {
     // The library's lazy set-up is not safe when the main thread and the worker meet in it.
     static std::once_flag sInitialised;
     std::call_once(sInitialised, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    thread_local const ErrorTextOwner sErrorText;
 
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     Surface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);

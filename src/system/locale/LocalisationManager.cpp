@@ -1,5 +1,7 @@
 #include "system/locale/LocalisationManager.h"
 
+#include "platform/Hardware.h"
+#include "platform/Platform.h"
 #include "system/load/BatchLoader.h"
 #include "system/load/LoadingManager.h"
 #include "system/load/loader/XMLLoader.h"
@@ -48,6 +50,13 @@ std::optional<std::string> takePlaceholder(std::string_view& text, TextParams pa
 }
 
 } // namespace
+
+std::string LocalisationManager::getDefaultLanguage() const {
+    const std::vector<std::string> languages = Platform::get().hardware().languages();
+    const std::string_view favourite = languages.empty() ? Languages::ENGLISH : languages.front();
+    const std::string_view shortCode = favourite.substr(0, favourite.find('-'));
+    return std::string(Languages::contains(favourite) ? favourite : Languages::getMatchingLanguage(shortCode));
+}
 
 void LocalisationManager::load() {
     mBatch = registerChild(make<BatchLoader>());
