@@ -1,0 +1,45 @@
+#include "game/entities/powerups/Treasure.h"
+
+#include "enums/Resources.h"
+#include "game/profile/ProfileManager.h"
+#include "platform/Platform.h"
+#include "system/network/ServerManager.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tobrik {
+namespace {
+
+constexpr double PULSE_SPEED = 0.005; // radians per millisecond
+constexpr double PULSE_SCALE = 0.07;
+constexpr double PULSE_TURN = 0.25; // radians
+
+} // namespace
+
+Treasure::Treasure(std::string_view resource, double x, double y) : PowerUp(x, y), mResource(resource) {}
+
+void Treasure::onShow() {
+    if (!mImage) {
+        mImage = make<display::Image>(getSpriteTexture(mResource));
+        addChild(mImage);
+        centerPivot();
+    }
+    PowerUp::onShow();
+}
+
+void Treasure::update(double delta) {
+    PowerUp::update(delta);
+    const double now = Platform::get().milliseconds();
+    const double pulse = std::sin((mTimerOffset + now) * PULSE_SPEED);
+    setScale(SCALE + PULSE_SCALE * pulse);
+    setRotation(PULSE_TURN * pulse);
+}
+
+void Treasure::payOut() const {
+    ProfileManager::getInstance().addResource(mResource, 1);
+    Json change{{Resources::TOMATO, 0}, {Resources::MTX, 0}};
+    change[std::string(mResource)] = 1;
+    ServerManager::getInstance().call("games/delta", change);
+}
+
+} // namespace tobrik
