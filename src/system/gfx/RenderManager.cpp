@@ -79,8 +79,7 @@ void RenderManager::draw() {
 }
 
 void RenderManager::present() {
-    // Drawing may have been enabled since `draw`, and then there is no frame to show yet.
-    if (mEnable && mSurface && mSurface->backBufferWidth() > 0) {
+    if (mEnable && mSurface) {
         mSurface->present();
     }
 }
