@@ -153,9 +153,8 @@ GlesProgram::~GlesProgram() {
 
 void GlesProgram::use(const Registers& vertexConstants, const Registers& fragmentConstants) const {
     glUseProgram(mName);
-    // OpenGL ignores whatever lies beyond the end of the program's array.
-    glUniform4fv(mVertexConstants, GpuContext::NUM_REGISTERS, vertexConstants.front().data());
-    glUniform4fv(mFragmentConstants, GpuContext::NUM_REGISTERS, fragmentConstants.front().data());
+    glUniform4fv(mVertexConstants.location, mVertexConstants.count, vertexConstants.front().data());
+    glUniform4fv(mFragmentConstants.location, mFragmentConstants.count, fragmentConstants.front().data());
 }
 
 void GlesProgram::attach(unsigned type, std::string_view source) {
@@ -195,8 +194,19 @@ void GlesProgram::findInputs() {
         mTextures[slot] = location >= 0;
         glUniform1i(location, slot);
     }
-    mVertexConstants = glGetUniformLocation(mName, "vertexConstants");
-    mFragmentConstants = glGetUniformLocation(mName, "fragmentConstants");
+    mVertexConstants = findConstants("vertexConstants");
+    mFragmentConstants = findConstants("fragmentConstants");
+}
+
+GlesProgram::Constants GlesProgram::findConstants(const std::string& name) const {
+    const auto locationOf = [&](int index) {
+        return glGetUniformLocation(mName, (name + '[' + std::to_string(index) + ']').c_str());
+    };
+    Constants constants{locationOf(0), 0};
+    while (constants.count < GpuContext::NUM_REGISTERS && locationOf(constants.count) >= 0) {
+        ++constants.count;
+    }
+    return constants;
 }
 
 } // namespace tobrik::platform

@@ -78,15 +78,22 @@ public:
     void use(const Registers& vertexConstants, const Registers& fragmentConstants) const;
 
 private:
+    /// An array of registers, as far as the program uses it.
+    struct Constants {
+        int location = -1;
+        int count = 0;
+    };
+
     void attach(unsigned type, std::string_view source);
     void link();
     void findInputs();
+    Constants findConstants(const std::string& name) const;
 
     std::string mError;
     std::bitset<GpuContext::NUM_STREAMS> mStreams;
     std::bitset<GpuContext::NUM_SAMPLERS> mTextures;
-    int mVertexConstants = -1;
-    int mFragmentConstants = -1;
+    Constants mVertexConstants;
+    Constants mFragmentConstants;
 };
 
 } // namespace tobrik::platform
