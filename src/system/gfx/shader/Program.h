@@ -5,8 +5,12 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 namespace tobrik {
+
+struct M3D;
+struct V3D;
 
 namespace platform {
 class GpuContext;
@@ -17,6 +21,8 @@ class GpuProgram;
 /// context. Its constants are set by register, through the render manager. One program reads textures of every format.
 class Program final : public BaseObject {
 public:
+    enum ConstantKind { VERTEX_CONSTANT = 1, FRAGMENT_CONSTANT = 2 };
+
     Program(std::optional<VertexShader> vertexShader, std::optional<FragmentShader> fragmentShader);
 
     // Variants that have already been built stay as they are.
@@ -26,6 +32,13 @@ public:
     /// Binds the program, if it has both shaders. A replacer is known by its address, so it must live as long as this.
     void apply(platform::GpuContext& context, const Replacer* replacer = nullptr);
 
+    // Constants given by name never reach the GPU: the first of these notes its value, and the others drop theirs.
+    void setConstant(const std::string& name, double value) { mFragmentConstants[name] = value; }
+    void setConstant4(std::string_view, double, double, double, double) {}
+    void setConstantVector(std::string_view, std::span<const double>) {}
+    void setConstantVector3D(std::string_view, const V3D&) {}
+    void setConstantMatrix3D(std::string_view, const M3D&) {}
+
 private:
     void onRecreate() { mGPUPrograms.clear(); }
     void onDispose() override;
@@ -33,6 +46,7 @@ private:
     std::optional<VertexShader> mVertexShader;
     std::optional<FragmentShader> mFragmentShader;
     std::map<const Replacer*, Ref<platform::GpuProgram>> mGPUPrograms;
+    StringMap<double> mFragmentConstants;
 };
 
 } // namespace tobrik

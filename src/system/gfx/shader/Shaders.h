@@ -18,6 +18,9 @@ public:
     void setShaderSrc(std::string_view src) { mShaderSrc = src; }
     const std::string& getShaderSrc() const { return mShaderSrc; }
 
+    /// A stage is bound only as part of a `Program`.
+    void apply() const {}
+
     /// The text that goes to the GPU's compiler.
     std::string getCode(const Replacer* replacer) const { return getPreprocessedSrc(mShaderSrc, replacer); }
 
