@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/base/Singleton.h"
+#include "platform/overlay/OverlayContainer.h"
 #include "system/math/Random.h"
 #include "system/utils/Text.h"
 
@@ -22,6 +23,26 @@ void Utils::updateTimer() {
 
 platform::Stage& Utils::stage() {
     return Platform::get().stage();
+}
+
+void Utils::removeFromParent(platform::OverlayObject* object) {
+    if (object && object->parent()) {
+        object->parent()->removeChild(object);
+    }
+}
+
+void Utils::removeChildren(platform::OverlayContainer* container) {
+    while (container && container->numChildren() > 0) {
+        container->removeChild(&container->getChildAt(0));
+    }
+}
+
+int Utils::countChildren(const platform::OverlayContainer* container) {
+    int count = 0;
+    for (int i = 0; container && i < container->numChildren(); ++i) {
+        count += 1 + countChildren(dynamic_cast<const platform::OverlayContainer*>(&container->getChildAt(i)));
+    }
+    return count;
 }
 
 Random& Utils::rand() {

@@ -11,8 +11,10 @@ namespace tobrik {
 class Random;
 
 namespace platform {
+class OverlayContainer;
+class OverlayObject;
 class Stage;
-}
+} // namespace platform
 
 /// The stage, the time of the current frame, the shared random generator, and a little arithmetic.
 class Utils final {
@@ -24,6 +26,11 @@ public:
     static void updateTimer();
 
     static platform::Stage& stage();
+
+    /// These three work on the stage's overlay, and accept null.
+    static void removeFromParent(platform::OverlayObject* object);
+    static void removeChildren(platform::OverlayContainer* container);
+    static int countChildren(const platform::OverlayContainer* container); ///< through all levels
 
     /// The generator that lays out the courses. It starts from the same seed at every launch.
     static Random& rand();
