@@ -1,0 +1,154 @@
+#include "system/ui/XImage.h"
+
+#include "system/config/Settings.h"
+#include "system/gfx/resource/Texture2D.h"
+#include "system/load/LoadingManager.h"
+#include "system/load/loader/TextureLoader.h"
+#include "system/pool/Pool.h"
+#include "system/ui/XLibrary.h"
+#include "system/ui/rendering/XUIRenderer.h"
+#include "system/utils/Text.h"
+
+#include <array>
+
+namespace tobrik {
+namespace {
+
+constexpr std::string_view AVATAR_QUERY = "/picture?type=square&width=128&height=128";
+
+std::string textureKey(std::string_view url) {
+    return "tex" + std::string(url);
+}
+
+/// The four edges of three slices. The outer slices have the given lengths, and turn round with a mirrored span.
+std::array<double, 4> sliceEdges(double start, double length, double first, double last) {
+    const double direction = length < 0 ? -1 : 1;
+    return {start, start + direction * first, start + length - direction * last, start + length};
+}
+
+} // namespace
+
+void XImage::setImage(std::string_view name) {
+    if (!name.empty() && name == mUrl) {
+        return;
+    }
+    const bool hadUrl = !mUrl.empty();
+    forgetUrl();
+    if (name == mImageName && !(name.empty() && hadUrl)) {
+        return;
+    }
+    mImageName = name;
+    setTexture(context().getAsset(name));
+    if (!hasPicture()) {
+        setUrl(name);
+    } else if (std::isnan(width()) && std::isnan(height()) && std::isnan(relativeWidth()) &&
+               std::isnan(relativeHeight())) {
+        setWidth(texture()->width());
+        setHeight(texture()->height());
+    }
+}
+
+void XImage::setUrl(std::string_view url, std::string_view defaultImage) {
+    forgetUrl();
+    if (!defaultImage.empty() &&
+        LoadingManager::getInstance().getDataState(url) != DataContainer::DATA_STATE_AVAILABLE) {
+        setImage(defaultImage);
+    }
+    if (url.empty()) {
+        return;
+    }
+    forgetUrl();
+    mUrl = url;
+    const auto loader = make<TextureLoader>(textureKey(url), url);
+    mUrlImageLoader = loader;
+    registerXEventListener(*loader, ITask::FINISHED_EVENT, {this, &XImage::onUrlLoaded});
+    loader->setOptional();
+    loader->startTask();
+}
+
+void XImage::setFacebookAvatar(std::string_view userId, std::string_view defaultImage) {
+    const std::string& graph = Settings::get().facebookGraphUrl;
+    setUrl(graph.empty() ? "" : graph + "/" + text::percentEncode(userId) + std::string(AVATAR_QUERY), defaultImage);
+}
+
+bool XImage::isLoading() const {
+    return mUrlImageLoader && mUrlImageLoader->isValid();
+}
+
+void XImage::onUrlLoaded() {
+    mImageName.clear();
+    setTexture(LoadingManager::getInstance().getData<Texture2D>(textureKey(mUrl)));
+}
+
+void XImage::forgetUrl() {
+    if (const auto loader = std::exchange(mUrlImageLoader, nullptr).lock()) {
+        releaseXEventListener(*loader, ITask::FINISHED_EVENT, {this, &XImage::onUrlLoaded});
+    }
+    mUrl.clear();
+}
+
+void XImage::setNssRect(const Rectangle& rectangle) {
+    if (!mNSSRect) {
+        mNSSRect = Pool::getRectangle();
+    }
+    *mNSSRect = rectangle;
+    invalidateVertexData();
+}
+
+void XImage::applyValue(std::string_view key, const XValue& value) {
+    if (key == ATTRIB_IMAGE) {
+        setImage(value.text());
+    } else if (key != ATTRIB_9SCALE) {
+        XDisplayObject::applyValue(key, value);
+    } else if (const auto* rectangle = value.as<Rectangle>()) {
+        setNssRect(*rectangle);
+    }
+}
+
+XValue XImage::getValue(std::string_view key) const {
+    if (key == ATTRIB_IMAGE) {
+        return mImageName.empty() ? mUrl : mImageName;
+    }
+    if (key == ATTRIB_9SCALE) {
+        return mNSSRect ? XValue(*mNSSRect) : XValue();
+    }
+    return XDisplayObject::getValue(key);
+}
+
+void XImage::updateVertices() {
+    if (isNSS()) {
+        writeNineSlice();
+    } else {
+        getRenderer()->setQuad(0, localBounds(), texture()->texCords(), color(), 1);
+    }
+}
+
+void XImage::writeNineSlice() {
+    const Rectangle area = localBounds();
+    const Rectangle cords = texture()->texCords();
+    const double left = mNSSRect->left();
+    const double top = mNSSRect->top();
+    const double right = texture()->width() - mNSSRect->right();
+    const double bottom = texture()->height() - mNSSRect->bottom();
+    const Point texel{cords.width / texture()->width(), cords.height / texture()->height()};
+
+    const auto x = sliceEdges(area.x, area.width, left, right);
+    const auto y = sliceEdges(area.y, area.height, top, bottom);
+    const auto u = sliceEdges(cords.x, cords.width, left * texel.x, right * texel.x);
+    const auto v = sliceEdges(cords.y, cords.height, top * texel.y, bottom * texel.y);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            getRenderer()->setQuadData(3 * row + column, x[column], y[row], x[column + 1], y[row + 1], u[column],
+                                       v[row], u[column + 1], v[row + 1], color(), 1);
+        }
+    }
+}
+
+void XImage::onDispose() {
+    forgetUrl();
+    mImageName.clear();
+    Pool::recycleRectangle(std::move(mNSSRect));
+    XDisplayObject::onDispose();
+}
+
+} // namespace tobrik

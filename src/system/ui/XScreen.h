@@ -1,0 +1,67 @@
+#pragma once
+
+#include "system/ui/XLibrary.h"
+
+namespace tobrik {
+
+class XTextInput;
+
+/// The base of every screen. It is built from a layout, of which it is also the library; it fades in, and when it is
+/// closed it fades out and disposes itself.
+///
+/// A subclass calls `block` and `load` from its `onCreated`. If the files are cached, `onLoadComplete` then runs before
+/// `make` returns, and so before the screen has a parent.
+class XScreen : public XLibrary {
+public:
+    static constexpr EventType SCREEN_LOADED = "screenLoaded";
+    static constexpr EventType SCREEN_DISPOSED = "screenDisposed";
+
+    /// Sends `SCREEN_DISPOSED` for every screen, with the `XScreen*` as its data.
+    static XEventDispatcher& staticDispatcher();
+
+    XScreen();
+
+    /// `xmlFile` lies in the UI's working directory.
+    void load(std::string_view xmlFile);
+
+    /// Makes the screen modal: what misses its elements reaches nothing beneath. It works once, and before `load`.
+    void block();
+    void unblock();
+
+    virtual void close();
+    bool isClosed() const { return mClosed; }
+
+    /// Called by the screen's buttons. Here, the one named "uiBtClose" closes the screen.
+    virtual void onButtonClick(XButton& button);
+    virtual void onTextInputChange(XTextInput&) {}
+
+    /// Appends the elements that the arrow keys can reach, in drawing order.
+    std::vector<XDisplayObject*> getFocusElements(std::vector<XDisplayObject*> elements = {});
+
+protected:
+    /// Makes a transition's animation.
+    using TransitionClass = Ref<XAnimation> (*)();
+
+    /// The elements exist from here on.
+    virtual void onLoadComplete() { dispatchSimpleXEvent(SCREEN_LOADED); }
+    virtual void onInAnimationComplete() {}
+    virtual void onMenuButton(XEvent&) {}
+
+    void onAddedToParent() override;
+    void onRemoveFromParent() override;
+    void onDispose() override;
+
+    /// Null for a screen that comes, or goes, at once.
+    TransitionClass mDefaultInTransitionClass;
+    TransitionClass mDefaultOutTransitionClass;
+
+private:
+    void onLibraryLoaded();
+    void readScreen(const XmlNode& xml);
+    void onOutAnimationComplete();
+
+    bool mClosed = false;
+    Ref<XDisplayObject> mBlocker;
+};
+
+} // namespace tobrik
