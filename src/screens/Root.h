@@ -44,7 +44,9 @@ public:
 private:
     void onLoadComplete() override;
     void onKeyDown(KeyEvent& event);
-    void onSoundSettingsChanged();
+    void onDispose() override;
+
+    static inline Weak<Root> sInstance;
 
     Callback<> mCallback;
     Weak<XDisplayObject> mScreens;

@@ -1,0 +1,98 @@
+#include "screens/TobrikScreen.h"
+
+#include "enums/Errors.h"
+#include "platform/Application.h"
+#include "platform/Platform.h"
+#include "platform/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "screens/Root.h"
+#include "screens/utils/PopUp.h"
+#include "system/dwh/TrackingManager.h"
+#include "system/locale/Locale.h"
+#include "system/network/Request.h"
+#include "system/ui/XButton.h"
+#include "system/ui/XTextInput.h"
+#include "system/ui/XUIManager.h"
+#include "system/ui/animation/XAnimations.h"
+#include "system/utils/Utils.h"
+
+#include <algorithm>
+
+namespace tobrik {
+namespace {
+
+/// Whether the player is told only the code's number.
+bool isInternalError(int code) {
+    switch (code) {
+    case Errors::WRONG_PARAMS:
+    case Errors::UNAUTHORIZED:
+    case Errors::WRONG_CREDENTIALS:
+    case Errors::ENTITY_NOT_FOUND:
+    case Errors::NOT_ENOUGH_RESOURCES:
+    case Errors::ENTITY_ALREADY_EXISTS:
+    case Errors::NO_CONNECTION:
+    case Errors::INVALID_BONUS_CODE: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void TobrikScreen::onLoadComplete() {
+    if (Root* root = Root::getInstance()) {
+        registerXEventListener(*root, Root::MENU_BUTTON_EVENT, {this, &TobrikScreen::onMenuButton});
+    }
+    if (XButton* closeButton = findButton("uiBtClose")) {
+        closeButton->addAnimation(make<XWobbleAnimation>());
+    }
+    XScreen::onLoadComplete();
+}
+
+void TobrikScreen::setTabItems(std::vector<Weak<XTextInput>> fields) {
+    if (!fields.empty()) {
+        mTabItems = std::move(fields);
+        registerEventListener(Utils::stage(), platform::KeyboardEvent::KEY_DOWN, {this, &TobrikScreen::onStageKeyDown});
+    }
+}
+
+void TobrikScreen::onStageKeyDown(platform::KeyboardEvent& event) {
+    // A screen that is covered or closing would take the keyboard away from the one that the player sees.
+    if (event.keyCode != platform::Keyboard::TAB || isClosed() || XUIManager::getInstance().getFocusScreen() != this) {
+        return;
+    }
+    event.preventDefault();
+    const auto current = std::find_if(mTabItems.begin(), mTabItems.end() - 1,
+                                      [](const Weak<XTextInput>& field) { return field->hasStageFocus(); });
+    const auto next = current + 1 == mTabItems.end() ? mTabItems.begin() : current + 1;
+    (*current)->showNativeTextInput(false);
+    (*next)->showNativeTextInput();
+}
+
+void TobrikScreen::setMTXButton(XButton* button, std::string_view /*id*/, double costs) {
+    if (XText* amount = button ? button->findText("uiMTXAmount") : nullptr) {
+        amount->setText(Locale::number(costs));
+    }
+}
+
+void TobrikScreen::defaultErrorCodeHandling(const Request& request, const Callback<int>& callback) {
+    if (request.succeeded()) {
+        return;
+    }
+    const int code = request.getErrorCode();
+    const std::string name(Errors::reverse(code));
+    if (isInternalError(code)) {
+        const std::string message = Locale::translate("IDS_INTERNAL_ERROR", {code});
+        addChild(PopUp::createOkPopUp("IDS_ERROR", message, callback, "tobrik_error"));
+    } else {
+        addChild(PopUp::createOkPopUp("IDS_ERROR", "IDS_ERROR_" + name, callback));
+    }
+    TrackingManager::getInstance().trackEvent("error", name, request.getFunctionName(), 1);
+}
+
+void TobrikScreen::openLink(std::string_view textID, std::string_view address) {
+    if (!address.empty()) {
+        Platform::get().application().openLink(Locale::translate(textID, {address}));
+    }
+}
+
+} // namespace tobrik

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "screens/TobrikScreen.h"
+
+namespace tobrik {
+
+/// Blocks the game for good when the server refuses its version, and leads to the store.
+class VersionTooOld final : public TobrikScreen {
+public:
+    void onCreated();
+
+    void onButtonClick(XButton& button) override;
+};
+
+} // namespace tobrik
