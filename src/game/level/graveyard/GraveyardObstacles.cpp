@@ -51,6 +51,10 @@ void GraveyardTop::update(double delta) {
     ThemeObstacle::update(delta);
 }
 
+double GraveyardLamp::angleAt(double milliseconds) {
+    return SWING_REACH * std::sin(SWING_SPEED * milliseconds) + SWING_MIDDLE;
+}
+
 GraveyardLamp::GraveyardLamp(double x)
     : ThemeObstacle(LAMP, x, 0), mAnimationStart(std::trunc(now() - Platform::get().random() * MAX_HEAD_START)) {
     mDamage = EntityBalance::of("lamp").damage;
@@ -61,7 +65,7 @@ void GraveyardLamp::update(double delta) {
     const auto step = toInt<std::size_t>((now() - mAnimationStart) * FLICKER_SPEED);
     mHead->setTexture(Level::getInstance()->getTexture(HEADS[step % HEADS.size()]));
 
-    const double angle = SWING_REACH * std::sin(SWING_SPEED * now()) + SWING_MIDDLE;
+    const double angle = angleAt(now());
     mImage->setRotation(angle);
     mHead->setRotation(angle);
     ThemeObstacle::update(delta);

@@ -21,6 +21,9 @@ public:
 /// A flickering lamp on a chain, which collides where it swings. Alone among the obstacles it hurts and does not kill.
 class GraveyardLamp final : public ThemeObstacle {
 public:
+    /// In radians. All lamps swing in step.
+    static double angleAt(double milliseconds);
+
     explicit GraveyardLamp(double x);
 
     void update(double delta) override;
