@@ -35,7 +35,7 @@ public:
 
     /// Calls back once its layout has loaded. Throws if there already is a root.
     explicit Root(const Callback<>& callback = nullptr);
-    void onCreated();
+    void onCreated() override;
 
     void enableFullscreenButton(bool enabled);
 

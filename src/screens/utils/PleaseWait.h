@@ -11,7 +11,7 @@ namespace tobrik {
 class PleaseWait final : public TobrikScreen {
 public:
     explicit PleaseWait(std::string_view message);
-    void onCreated();
+    void onCreated() override;
 
 private:
     void onLoadComplete() override;

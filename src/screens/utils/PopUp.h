@@ -20,7 +20,7 @@ public:
     /// The title and the message are text ids or finished texts. The callback gets the result, at most once.
     PopUp(std::string_view title, std::string_view message, const Callback<int>& callback = nullptr,
           std::string_view icon = {});
-    void onCreated();
+    void onCreated() override;
 
     void setButton1Text(std::string_view text);
 

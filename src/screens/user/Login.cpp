@@ -1,0 +1,152 @@
+#include "screens/user/Login.h"
+
+#include "game/profile/ProfileManager.h"
+#include "platform/Crypto.h"
+#include "screens/Root.h"
+#include "screens/user/Register.h"
+#include "screens/utils/Elements.h"
+#include "screens/utils/PleaseWait.h"
+#include "screens/utils/PopUp.h"
+#include "system/dwh/TrackingManager.h"
+#include "system/hardware/Device.h"
+#include "system/network/Request.h"
+#include "system/social/facebook/TinyFB.h"
+#include "system/ui/XButton.h"
+#include "system/ui/XTextInput.h"
+#include "system/utils/Text.h"
+
+namespace tobrik {
+namespace {
+
+constexpr int MIN_ANDROID_SDK_LEVEL = 11; // for the social network's sign-in
+
+bool isAndroidTooOld() {
+    return Device::getOS() == Device::OS_ANDROID &&
+           text::toNumber(Device::getAndroidSdkVersion()).value_or(0) < MIN_ANDROID_SDK_LEVEL;
+}
+
+} // namespace
+
+void Login::onCreated() {
+    mDefaultInTransitionClass = nullptr;
+    block();
+    load("Login.xml");
+}
+
+void Login::onLoadComplete() {
+    Root::changeMenuButton(Root::MENU_BUTTON_BACK);
+    TrackingManager::getInstance().trackPageView("Login");
+    addWobble(requireElement(*this, "uiBtOk"), GENTLE_WOBBLE);
+
+    const bool canType = !Device::isAmazonFireTVModel();
+    requireElement(*this, "uiEmailLogin").setVisible(canType);
+    requireElement(*this, "uiBatdeco").setVisible(!canType);
+    if (ProfileManager::getInstance().isRegistered()) {
+        requireElement<XButton>(*this, "uiBtRegister").setText("IDS_LOGOUT");
+    }
+    if (canType) {
+        setTabItems({&requireElement<XTextInput>(*this, "uiName"), &requireElement<XTextInput>(*this, "uiPassword")});
+    }
+    TobrikScreen::onLoadComplete();
+}
+
+void Login::onMenuButton(XEvent& event) {
+    event.setStop(true);
+    close();
+}
+
+void Login::onDispose() {
+    mPleaseWait = kill(mPleaseWait.lock());
+    Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
+    TobrikScreen::onDispose();
+}
+
+void Login::onButtonClick(XButton& button) {
+    if (button.name() == "uiBtOk") {
+        logInWithPassword();
+    } else if (button.name() == "uiBtRegister") {
+        logOutOrRegister();
+    } else if (button.name() == "uiBtFacebook") {
+        signInToFacebook();
+    }
+    TobrikScreen::onButtonClick(button);
+}
+
+void Login::logInWithPassword() {
+    ProfileManager::getInstance().login(requireElement<XText>(*this, "uiName").text(),
+                                        platform::md5(requireElement<XText>(*this, "uiPassword").text()),
+                                        {this, &Login::onLogin});
+}
+
+void Login::onLogin(Request& request) {
+    if (request.succeeded()) {
+        close();
+    } else {
+        addChild(PopUp::createOkPopUp("IDS_LOGIN_ERROR", "IDS_LOGIN_ERROR_MESSAGE"));
+    }
+}
+
+void Login::logOutOrRegister() {
+    ProfileManager& profile = ProfileManager::getInstance();
+    if (profile.isRegistered()) {
+        profile.createUser({this, &Login::close});
+    } else {
+        close();
+        Root::addScreen(make<Register>());
+    }
+}
+
+void Login::signInToFacebook() {
+    if (isAndroidTooOld()) {
+        Root::addScreen(PopUp::createOkPopUp("IDS_ERROR", "IDS_ANDROID_VERSION_TO_LOW"));
+    } else {
+        TinyFB::getInstance().login({this, &Login::onFacebookSignIn});
+    }
+}
+
+void Login::onFacebookSignIn() {
+    ProfileManager& profile = ProfileManager::getInstance();
+    if (const std::string& token = TinyFB::getInstance().getToken(); !token.empty()) {
+        kill(mPleaseWait.lock());
+        const auto pleaseWait = make<PleaseWait>("IDS_WAIT_FOR_FACEBOOK_LOGIN");
+        mPleaseWait = pleaseWait;
+        Root::addScreen(pleaseWait);
+        profile.loginWithFacebook(token, {this, &Login::onFacebookLogin});
+    } else if (!profile.getFacebookID().empty()) {
+        profile.createUser({this, &Login::close});
+    } else {
+        close();
+    }
+}
+
+void Login::onFacebookLogin(Request& request) {
+    mPleaseWait = kill(mPleaseWait.lock());
+    if (!request.succeeded()) {
+        addChild(PopUp::createOkPopUp("IDS_FACEBOOK_REGISTER", "IDS_FACEBOOK_REGISTER_MESSAGE",
+                                      {this, &Login::onFacebookRegisterAnswer}));
+        return;
+    }
+    // The profile has taken over the account's name and ids, and is fetching what its hero wears.
+    ProfileManager& profile = ProfileManager::getInstance();
+    for (int slot = 0; slot < ProfileManager::SLOT_COUNT; ++slot) {
+        profile.setSlot(slot, {});
+    }
+    profile.writeLocalData();
+    close();
+}
+
+void Login::onFacebookRegisterAnswer(int result) {
+    if (result == PopUp::RESULT_OK) {
+        ProfileManager::getInstance().registerWithFacebook({this, &Login::onFacebookRegistered});
+    }
+}
+
+void Login::onFacebookRegistered(Request& request) {
+    if (request.succeeded()) {
+        close();
+    } else {
+        defaultErrorCodeHandling(request);
+    }
+}
+
+} // namespace tobrik

@@ -1,0 +1,58 @@
+#include "screens/user/Options.h"
+
+#include "game/Game.h"
+#include "game/profile/ProfileManager.h"
+#include "screens/Root.h"
+#include "screens/utils/Elements.h"
+#include "screens/utils/PopUp.h"
+#include "system/config/Settings.h"
+#include "system/dwh/TrackingManager.h"
+#include "system/network/Request.h"
+#include "system/ui/XButton.h"
+#include "system/ui/XText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tobrik {
+
+void Options::onCreated() {
+    block();
+    load("Options.xml");
+}
+
+void Options::onLoadComplete() {
+    Root::changeMenuButton(Root::MENU_BUTTON_HOME);
+    TrackingManager::getInstance().trackPageView("Options");
+    TobrikScreen::onLoadComplete();
+}
+
+void Options::onMenuButton(XEvent& event) {
+    event.setStop(true);
+    close();
+    Game::getInstance().setState(Game::GAME_STATE_START_MENU);
+}
+
+void Options::onDispose() {
+    Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
+    TobrikScreen::onDispose();
+}
+
+void Options::onButtonClick(XButton& button) {
+    if (button.name() == "uiBtRedeem") {
+        call("shop/code", {{"code", requireElement<XText>(*this, "uiCode").text()}}, {this, &Options::onRedeemed});
+    } else if (button.name() == "uiBtImpressum") {
+        openLink("IDS_IMPRESSUM_URL", Settings::get().legalNoticeUrl);
+    }
+    TobrikScreen::onButtonClick(button);
+}
+
+void Options::onRedeemed(Request& request) {
+    if (!request.succeeded()) {
+        defaultErrorCodeHandling(request);
+        return;
+    }
+    addChild(PopUp::createOkPopUp("IDS_BONUSCODE", "IDS_BONUSCODE_SUCCESS"));
+    ProfileManager::getInstance().updateResources();
+}
+
+} // namespace tobrik

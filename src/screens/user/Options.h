@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/TobrikScreen.h"
+
+namespace tobrik {
+
+/// Redeems bonus codes, and leads to the legal notice.
+class Options final : public TobrikScreen {
+public:
+    void onCreated() override;
+
+    void onButtonClick(XButton& button) override;
+
+private:
+    void onLoadComplete() override;
+    void onMenuButton(XEvent& event) override;
+    void onDispose() override;
+
+    void onRedeemed(Request& request);
+};
+
+} // namespace tobrik

@@ -1,0 +1,102 @@
+#include "screens/user/Register.h"
+
+#include "game/profile/ProfileManager.h"
+#include "platform/Crypto.h"
+#include "screens/user/EmailAddress.h"
+#include "screens/utils/Elements.h"
+#include "screens/utils/PopUp.h"
+#include "system/config/Settings.h"
+#include "system/dwh/TrackingManager.h"
+#include "system/network/Request.h"
+#include "system/ui/XButton.h"
+#include "system/ui/XTextInput.h"
+#include "system/utils/Text.h"
+
+namespace tobrik {
+namespace {
+
+constexpr std::size_t MIN_NAME_LENGTH = 3; // characters
+constexpr std::size_t MAX_NAME_LENGTH = 20;
+constexpr double INCOMPLETE_ALPHA = 0.5;
+
+} // namespace
+
+void Register::onCreated() {
+    mDefaultInTransitionClass = nullptr;
+    load("Register.xml");
+}
+
+void Register::onLoadComplete() {
+    TrackingManager::getInstance().trackPageView("Register");
+    mBtRegister = &requireElement<XButton>(*this, "uiBtRegister");
+    mImgAGBCheck = &requireElement(*this, "uiImgAGBCheck");
+    mTextName = &requireElement<XTextInput>(*this, "uiName");
+    mTextEmail = &requireElement<XTextInput>(*this, "uiEmail");
+    mTextPassword = &requireElement<XTextInput>(*this, "uiPassword");
+
+    const std::vector fields{mTextName, mTextEmail, mTextPassword};
+    setTabItems(fields);
+    for (const auto& field : fields) {
+        registerXEventListener(*field, XTextInput::CHANGE_EVENT, {this, &Register::check});
+    }
+    addWobble(*mBtRegister, GENTLE_WOBBLE);
+    check();
+    TobrikScreen::onLoadComplete();
+}
+
+void Register::onMenuButton(XEvent& event) {
+    event.setStop(true);
+    close();
+}
+
+void Register::onButtonClick(XButton& button) {
+    if (button.name() == "uiBtRegister") {
+        submit();
+    } else if (button.name() == "uiAGB") {
+        mImgAGBCheck->setVisible(!mImgAGBCheck->visible());
+        check();
+    } else if (button.name() == "uiBtAGB") {
+        openLink("IDS_AGB_URL", Settings::get().termsUrl);
+    }
+    TobrikScreen::onButtonClick(button);
+}
+
+std::string_view Register::findProblem() const {
+    const std::size_t nameLength = text::decode(mTextName->text()).size();
+    if (nameLength < MIN_NAME_LENGTH || nameLength > MAX_NAME_LENGTH) {
+        return "IDS_REGISTER_INVALID_NAME";
+    }
+    if (!isEmailAddress(mTextEmail->text())) {
+        return "IDS_REGISTER_INVALID_MAIL";
+    }
+    if (mTextPassword->text().empty()) {
+        return "IDS_REGISTER_INVALID_PASSWORD";
+    }
+    if (!mImgAGBCheck->visible()) {
+        return "IDS_REGISTER_NOT_ACCEPTED_AGB";
+    }
+    return {};
+}
+
+void Register::check() {
+    mBtRegister->setAlpha(findProblem().empty() ? 1 : INCOMPLETE_ALPHA);
+}
+
+void Register::submit() {
+    if (const std::string_view problem = findProblem(); !problem.empty()) {
+        addChild(PopUp::createOkPopUp("IDS_REGISTER_PROBLEM", problem));
+        return;
+    }
+    ProfileManager::getInstance().registerUser(mTextName->text(), mTextEmail->text(),
+                                               platform::md5(mTextPassword->text()), {this, &Register::onRegistered});
+}
+
+void Register::onRegistered(Request& request) {
+    if (request.succeeded()) {
+        close();
+    } else {
+        defaultErrorCodeHandling(request);
+    }
+}
+
+} // namespace tobrik
