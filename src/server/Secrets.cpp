@@ -10,6 +10,10 @@
 namespace tobrik::server {
 namespace {
 
+// OWASP's recommendation for Argon2id. Every start of the game waits for one hash.
+constexpr unsigned HASH_PASSES = 2;
+constexpr std::size_t HASH_MEMORY_BYTES = 19 << 20;
+
 using Bits256 = std::array<unsigned char, 32>;
 
 std::string toHex(const Bits256& bytes) {
@@ -19,8 +23,8 @@ std::string toHex(const Bits256& bytes) {
 } // namespace
 
 Secrets::Secrets(HashCost cost)
-    : mPasses(cost == HashCost::MINIMAL ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE),
-      mMemoryBytes(cost == HashCost::MINIMAL ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) {
+    : mPasses(cost == HashCost::MINIMAL ? crypto_pwhash_OPSLIMIT_MIN : HASH_PASSES),
+      mMemoryBytes(cost == HashCost::MINIMAL ? crypto_pwhash_MEMLIMIT_MIN : HASH_MEMORY_BYTES) {
     if (sodium_init() < 0) {
         throw std::runtime_error("No secure random source");
     }
