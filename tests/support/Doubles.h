@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CredentialStore.h"
 #include "platform/Hardware.h"
 #include "platform/MotionSensor.h"
 #include "platform/SocialSdk.h"
@@ -86,6 +87,22 @@ private:
     void throwIfTold() const;
 
     std::deque<EventType> mNotices;
+};
+
+/// The real credential store behind a lock, like a keyring's.
+class LockableCredentials final : public platform::CredentialStore {
+public:
+    explicit LockableCredentials(CredentialStore& store) : mStore(store) {}
+
+    Lookup read(const std::string& key) override { return locked ? Lookup{false, std::nullopt} : mStore.read(key); }
+    bool write(const std::string& key, const std::optional<std::string>& secret) override {
+        return !locked && mStore.write(key, secret);
+    }
+
+    bool locked = false;
+
+private:
+    CredentialStore& mStore;
 };
 
 /// What the game's trackers have reported.

@@ -75,6 +75,7 @@ public:
     RecordingApplication& application() override { return mApplication; }
     ScriptedHardware& hardware() override { return mHardware; }
     ScriptedMotionSensor& motionSensor() override { return mMotionSensor; }
+    LockableCredentials& credentials() override { return mCredentials; }
     ScriptedSocialSdk& socialSdk() override { return mSocialSdk; }
     std::unique_ptr<platform::Tracker> createTracker(const std::string& propertyID) override;
     std::uint32_t milliseconds() const override { return mNow; }
@@ -94,6 +95,7 @@ private:
     RecordingApplication mApplication;
     ScriptedHardware mHardware;
     ScriptedMotionSensor mMotionSensor;
+    LockableCredentials mCredentials{DesktopPlatform::credentials()};
     ScriptedSocialSdk mSocialSdk;
     std::uint32_t mNow = START_TIME;
     std::uint64_t mRandomState;

@@ -1,0 +1,204 @@
+#include "game/profile/ProfileFixture.h"
+#include "support/ScriptedServer.h"
+#include "system/config/Settings.h"
+#include "system/utils/Globals.h"
+
+#include <deque>
+
+namespace tobrik {
+namespace {
+
+constexpr const char* CREATE = "user/create";
+constexpr const char* LOGIN = "user/login";
+constexpr const char* SOCIAL_LOGIN = "user/facebook/login";
+constexpr const char* SOCIAL_REGISTER = "user/facebook/register";
+
+constexpr const char* OLD_USER = R"({"data": {"_id": "old", "name": "Ada", "fbId": "17", "fbToken": "renewed"}})";
+constexpr const char* NEW_USER = R"({"data": {"_id": "new", "name": "Guest1"}})";
+constexpr const char* NO_ID = R"({"data": {"_id": 5, "name": "Ada"}})";
+constexpr const char* WRONG_PASSWORD = R"({"error": {"code": 4}})";
+constexpr const char* BAD_TOKEN = R"({"error": {"code": 10}})";
+constexpr const char* NO_ANSWER = "<html>";
+
+/// What the last launch left behind; each kind has what the one before it has.
+enum class Stored { NOTHING, LOGIN, SOCIAL_ID, SOCIAL_TOKEN };
+
+/// A call that the start-up must make, a text in its body, and the reply that it gets.
+struct Exchange {
+    const char* function;
+    const char* sends;
+    const char* reply;
+};
+
+struct Branch {
+    const char* name;
+    Stored stored = Stored::NOTHING;
+    bool inCanvas = false;
+    std::optional<int> popUpResult{};
+    std::vector<Exchange> exchanges;
+    const char* loggedInAs = nullptr;
+};
+
+const Branch BRANCHES[] = {
+    {.name = "FirstStart", .exchanges = {{CREATE, "password", NEW_USER}}, .loggedInAs = "new"},
+    {.name = "FirstStartOffline", .exchanges = {{CREATE, "", NO_ANSWER}}},
+    {.name = "StoredLogin", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "secret", OLD_USER}}, .loggedInAs = "old"},
+    {.name = "StoredLoginRefused",
+     .stored = Stored::LOGIN,
+     .exchanges = {{LOGIN, "", WRONG_PASSWORD}, {CREATE, "", NEW_USER}},
+     .loggedInAs = "new"},
+    {.name = "StoredLoginOffline", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", NO_ANSWER}}},
+    {.name = "LoginReplyWithoutId", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", NO_ID}}},
+    {.name = "GuestReplyWithoutId",
+     .stored = Stored::LOGIN,
+     .exchanges = {{LOGIN, "", WRONG_PASSWORD}, {CREATE, "", NO_ID}}},
+    {.name = "SocialIdWithoutToken",
+     .stored = Stored::SOCIAL_ID,
+     .exchanges = {{LOGIN, "secret", OLD_USER}},
+     .loggedInAs = "old"},
+    {.name = "SocialToken",
+     .stored = Stored::SOCIAL_TOKEN,
+     .exchanges = {{SOCIAL_LOGIN, "issued", OLD_USER}},
+     .loggedInAs = "old"},
+    {.name = "SocialTokenOffline", .stored = Stored::SOCIAL_TOKEN, .exchanges = {{SOCIAL_LOGIN, "", NO_ANSWER}}},
+    {.name = "ExpiredTokenRenewed",
+     .stored = Stored::SOCIAL_TOKEN,
+     .popUpResult = 0,
+     .exchanges = {{SOCIAL_LOGIN, "issued", BAD_TOKEN}, {SOCIAL_LOGIN, "fresh", OLD_USER}},
+     .loggedInAs = "old"},
+    {.name = "ExpiredTokenDismissed",
+     .stored = Stored::SOCIAL_TOKEN,
+     .popUpResult = -1,
+     .exchanges = {{SOCIAL_LOGIN, "", BAD_TOKEN}}},
+    {.name = "Canvas",
+     .stored = Stored::SOCIAL_TOKEN,
+     .inCanvas = true,
+     .exchanges = {{SOCIAL_LOGIN, "fresh", OLD_USER}},
+     .loggedInAs = "old"},
+    {.name = "CanvasNewcomer",
+     .inCanvas = true,
+     .exchanges = {{SOCIAL_LOGIN, "", BAD_TOKEN}, {CREATE, "", NEW_USER}, {SOCIAL_REGISTER, "fresh", NEW_USER}},
+     .loggedInAs = "new"},
+    {.name = "CanvasOffline", .inCanvas = true, .exchanges = {{SOCIAL_LOGIN, "", NO_ANSWER}, {CREATE, "", NO_ANSWER}}},
+};
+
+class StartUpLoginTest : public test::ProfileFixture {
+protected:
+    StartUpLoginTest() { launch(mServer.address()); }
+
+    static std::string pathOf(const std::string& function) { return "/api/" + function; }
+
+    /// Call it before the first request. A function with nothing queued answers with empty data.
+    void queueReply(const std::string& function, std::string body) {
+        mReplies[pathOf(function)].push_back(std::move(body));
+    }
+
+    std::string nextReply(const std::string& path) {
+        std::deque<std::string>& replies = mReplies[path];
+        if (replies.empty()) {
+            return R"({"data": {}})";
+        }
+        std::string reply = std::move(replies.front());
+        replies.pop_front();
+        return reply;
+    }
+
+    /// Long enough for a sign-in and the requests that follow from it.
+    void letThingsHappen() {
+        for (int round = 0; round < 3; ++round) {
+            mHost->settle();
+        }
+    }
+
+    StringMap<std::deque<std::string>> mReplies;
+    test::ScriptedServer mServer{
+        [this](const auto& call) { return test::ScriptedServer::Answer{nextReply(call.path)}; }};
+    test::Listener<> mReady;
+};
+
+class StartUpBranchTest : public StartUpLoginTest, public testing::WithParamInterface<Branch> {
+protected:
+    void launchWith(Stored stored) {
+        if (stored >= Stored::LOGIN) {
+            profile().setID("old");
+            profile().setUserLoginName("ada@cave.org");
+            profile().setPassword("secret");
+            profile().setFacebookID(stored >= Stored::SOCIAL_ID ? "17" : "");
+            profile().setFacebookToken(stored >= Stored::SOCIAL_TOKEN ? "issued" : "");
+            profile().writeLocalData();
+            launch(mServer.address());
+        }
+    }
+
+    void expectExchanges(const std::vector<Exchange>& expected) {
+        auto calls = mServer.calls();
+        std::erase_if(calls, [](const auto& call) { return !call.path.starts_with("/api/user/"); });
+        ASSERT_EQ(calls.size(), expected.size());
+        for (std::size_t index = 0; index < calls.size(); ++index) {
+            EXPECT_EQ(calls[index].path, pathOf(expected[index].function));
+            EXPECT_THAT(calls[index].body, testing::HasSubstr(expected[index].sends));
+        }
+    }
+};
+
+TEST_P(StartUpBranchTest, CallsBackOnceAndNeverLosesTheAccountByAccident) {
+    const Branch& branch = GetParam();
+    launchWith(branch.stored);
+    Globals::getInstance().setValue("canvas", branch.inCanvas ? "true" : "false");
+    mHost->socialSdk().accept("fresh", "17", "Ada");
+    for (const Exchange& exchange : branch.exchanges) {
+        queueReply(exchange.function, exchange.reply);
+    }
+
+    profile().init(mReady);
+    letThingsHappen();
+    if (branch.popUpResult) {
+        EXPECT_EQ(mReady.calls(), 0);
+        mScreens.answer(*branch.popUpResult);
+        letThingsHappen();
+        EXPECT_THAT(mScreens.shown, testing::ElementsAre("wait", "IDS_TOKEN_EXPIRED", "end of wait"));
+    }
+
+    EXPECT_EQ(mReady.calls(), 1);
+    expectExchanges(branch.exchanges);
+    EXPECT_EQ(profile().isLoggedIn(), branch.loggedInAs != nullptr);
+    EXPECT_THAT(plainRecord(), testing::Not(testing::ContainsRegex("secret|issued|renewed|fresh")));
+
+    launch(mServer.address());
+    const char* const storedID = branch.stored == Stored::NOTHING ? "" : "old";
+    EXPECT_EQ(profile().getID(), branch.loggedInAs ? branch.loggedInAs : storedID);
+    EXPECT_EQ(profile().getPassword() == "secret", profile().getID() == "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartUpBranchTest, testing::ValuesIn(BRANCHES),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUpLoginTest, ACanvasWithoutASignInLeavesForTheGamesPage) {
+    Settings::get().facebookPageUrl = "https://social.example/tobrik";
+    Globals::getInstance().setValue("canvas", "true");
+    profile().init(mReady);
+    letThingsHappen();
+    EXPECT_THAT(mHost->application().openedLinks, testing::ElementsAre("https://social.example/tobrik"));
+    EXPECT_EQ(mReady.calls(), 0);
+}
+
+TEST_F(StartUpLoginTest, TakesWhatIsUsableFromTheServersConfigurationAndProfile) {
+    queueReply("config/data", R"({"data": {"hero": {"hp": 150}, "level": 3, "news": ["hello"]}})");
+    queueReply(CREATE, NEW_USER);
+    queueReply("games/player", R"({"data": {"slots": ["jetpack-0", "medal-0"], "levels": "all",
+        "resources": {"tomato": "many", "mtx": 4}, "items": {"a": "b"}}})");
+    profile().setSlot(0, "santa");
+    startUp();
+
+    EXPECT_EQ(ConfigManager::data("hero")["hp"], 150);
+    EXPECT_EQ(ConfigManager::data("hero")["up"], 1400);
+    EXPECT_EQ(ConfigManager::data("level").size(), 4);
+    EXPECT_EQ(ConfigManager::data("news")[0], "hello");
+    EXPECT_THAT(profile().getSlots(), testing::ElementsAre("", "medal"));
+    EXPECT_TRUE(profile().isLevelUnlocked(0));
+    EXPECT_EQ(profile().getResourceBundle().toObject().dump(), R"({"mtx":4})");
+    EXPECT_TRUE(profile().getItems().empty());
+}
+
+} // namespace
+} // namespace tobrik
