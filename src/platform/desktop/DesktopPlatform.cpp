@@ -17,6 +17,7 @@
 #include "platform/sdl/SdlHardware.h"
 #include "platform/sdl/SdlMotionSensor.h"
 #include "platform/sdl/SdlStage.h"
+#include "platform/secret/KeyringCredentialStore.h"
 
 #include <filesystem>
 #include <random>
@@ -39,6 +40,11 @@ DesktopPlatform::Options normalised(DesktopPlatform::Options options) {
         options.dataFolder += '/';
     }
     return options;
+}
+
+std::string fullPath(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).lexically_normal();
 }
 
 } // namespace
@@ -119,8 +125,12 @@ bool DesktopPlatform::isBusy() const {
 
 CredentialStore& DesktopPlatform::credentials() {
     if (!mBackends->credentials) {
-        mBackends->credentials =
-            std::make_unique<FileCredentialStore>(storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER));
+        LocalStore& file = storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER);
+        if (mOptions.headless) {
+            mBackends->credentials = std::make_unique<FileCredentialStore>(file);
+        } else {
+            mBackends->credentials = std::make_unique<KeyringCredentialStore>(file, fullPath(mOptions.serverFolder));
+        }
     }
     return *mBackends->credentials;
 }
