@@ -14,9 +14,14 @@ namespace {
 constexpr std::int64_t MOUSE_ID = std::numeric_limits<std::int64_t>::min();
 constexpr int LINES_PER_WHEEL_STEP = 3;
 
+// Asked for the type of a device that it does not know, SDL starts a search for it.
 bool isTouchPad(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) {
+            return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+        }
+    }
+    return false;
 }
 
 } // namespace
