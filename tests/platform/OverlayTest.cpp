@@ -65,7 +65,7 @@ TEST(Overlay, LiesOverTheGamesFramesEvenAfterALostContext) {
     EXPECT_NEAR(shot->getPixel32(40, 10), 0xFF000064, 1);
     EXPECT_EQ(shot->getPixel32(40, 30), 0xFF0000C8);
 
-    // In the background the game stops presenting, and its last frame stays.
+    // A frame that the game skips must not flash the stage colour.
     draw.dispose();
     EXPECT_EQ(host.screenshot()->getPixel32(40, 30), 0xFF0000C8);
 }

@@ -45,7 +45,7 @@ void SdlStage::followWindow() {
 
 void SdlStage::enterFrame() {
     dispatchEvent(Event(ENTER_FRAME));
-    // Once the game draws, a frame that it skips leaves its last picture standing, as it should in the background.
+    // Once the game draws, a frame that it skips leaves its last picture standing.
     if (mGameHasPresented) {
         return;
     }

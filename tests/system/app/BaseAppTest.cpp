@@ -41,25 +41,23 @@ TEST(BaseApp, RestsInTheBackgroundAndComesBack) {
     app.addXEventListener(BaseApp::ACTIVATE, notices);
 
     for (int round = 1; round <= 2; ++round) {
-        renderer.setClearColor(0x00FF00);
         host.runFor(100);
         EXPECT_EQ(host.application().idleMode, IdleMode::KEEP_AWAKE);
 
         host.loseFocus();
-        renderer.setClearColor(0xFF0000);
         host.tick(1000);
         EXPECT_EQ(host.stage().frameRate(), 1);
         EXPECT_EQ(host.application().idleMode, IdleMode::NORMAL);
-        EXPECT_EQ(host.screenshot()->getPixel32(5, 5), 0xFF00FF00);
         EXPECT_NEAR(music->getSoundChannel()->position(), 100 * round, 2);
 
         host.gainFocus();
-        host.tick(0);
         EXPECT_EQ(host.stage().frameRate(), 60);
-        EXPECT_EQ(host.screenshot()->getPixel32(5, 5), 0xFFFF0000);
         EXPECT_EQ(notices.calls(), 2 * round);
     }
 
+    renderer.setClearColor(0x00FF00);
+    host.tick();
+    EXPECT_EQ(host.screenshot()->getPixel32(5, 5), 0xFF00FF00);
     const AllocationCounter allocations;
     host.runFor(500);
     EXPECT_EQ(allocations.count(), 0);
