@@ -11,7 +11,7 @@ namespace tobrik {
 class Gameoverlay final : public TobrikScreen {
 public:
     Gameoverlay();
-    void onCreated();
+    void onCreated() override;
 
     void update(double delta) override;
 

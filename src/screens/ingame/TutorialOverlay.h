@@ -9,7 +9,7 @@ namespace tobrik {
 /// Shows each step of the tutorial as a text and a hand that acts it out, and closes itself after the last.
 class TutorialOverlay final : public TobrikScreen {
 public:
-    void onCreated();
+    void onCreated() override;
 
     void update(double delta) override;
 

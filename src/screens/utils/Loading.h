@@ -14,7 +14,7 @@ public:
 
     /// Calls back once: shortly after it has faded in, or when it is disposed before that.
     explicit Loading(const Callback<>& callback = nullptr);
-    void onCreated();
+    void onCreated() override;
 
     void update(double delta) override;
 

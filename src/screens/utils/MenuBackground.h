@@ -10,7 +10,7 @@ public:
     /// Closes the background, if there is one.
     static void hide();
 
-    void onCreated();
+    void onCreated() override;
 
 private:
     void onLoadComplete() override;
