@@ -20,7 +20,6 @@ public:
 private:
     void onStartUpTasksFinished();
     void onLeaveGameMode(GameMode* oldMode) override;
-    void onDispose() override;
 
     Ref<GameModeBoot> mGameModeBoot;
 };

@@ -102,6 +102,7 @@ private:
     void enterPlay();
     void enterDeath();
     void enterPause(State interrupted);
+    void leavePause();
 
     double playedTime(double delta);
     void updateScore();

@@ -20,7 +20,7 @@ public:
     void update();
 
 private:
-    void show(double red);
+    static void show(double red);
 
     double mTint = 0;
     std::uint32_t mHitTime = 0; // the millisecond at which the flash ends; 0 for none

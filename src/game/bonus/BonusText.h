@@ -26,6 +26,9 @@ protected:
     double mX;
     double mY;
     double mAlpha = 1;
+
+private:
+    void place();
 };
 
 /// Damage taken: red, and sinking.

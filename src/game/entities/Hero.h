@@ -71,7 +71,7 @@ private:
     void keepInsideCourse();
     void collide();
 
-    void onSwipe(std::string_view mode);
+    void onDashWanted(std::string_view type);
     void onModeStart(const TobrikMode& mode);
     void updatePicture();
     void onDispose() override;

@@ -38,6 +38,9 @@ public:
     /// Disposes the object, if there is one, for the idiom `x = cleanUp(x)`.
     static std::nullptr_t cleanUp(const Ref<display::DisplayObject>& object);
 
+    /// The shift that makes the view follow the hero over the part of the world that it cannot show at once.
+    static double cameraY();
+
     Level();
 
     /// A theme calls `loadAtlas` here.
@@ -64,7 +67,7 @@ public:
 
     /// Shows an entity.
     virtual void addEntity(const Ref<Entity>& entity);
-    void removeEntity(const Ref<Entity>& entity);
+    void removeEntity(Ref<Entity> entity);
     const WalkList<Ref<Entity>>& getEntities() const { return mEntities; }
 
     void addBonusText(Ref<BonusText> text);

@@ -22,8 +22,7 @@ public:
     bool endExpired();
 
 private:
-    template <class Predicate>
-    bool endIf(Predicate predicate);
+    void applySpeed() const;
 
     std::vector<TobrikMode> mModes;
 };

@@ -4,10 +4,12 @@
 #include "system/basic/BaseObject.h"
 
 #include <bitset>
+#include <cstdint>
 
 namespace tobrik {
 
 class InputEvent;
+class KeyEvent;
 
 /// Turns touches and keys into what the player wants of the hero: to rise, or to dash.
 class HeroControls final : public BaseObject {
@@ -19,26 +21,27 @@ public:
 
     /// The keys that work the menus count again only after they have been let go. Otherwise the Enter that started a
     /// run would end the hero's hovering, and an arrow key would spend a tomato.
-    void ignoreHeldKeys();
+    void ignoreHeldKeys() { mFreshKeys.reset(); }
 
-    /// Asks for the dash of every arrow key that is held. Call it in each frame of play, before `isRising`.
-    void update();
+    /// Asks for the dash of every arrow key that is held.
+    void pollDashKeys() const;
 
     bool isRising() const;
 
 private:
-    static constexpr int KEY_CODES = 64;
+    static constexpr std::size_t KEY_CODES = 64;
 
-    bool isHeld(int key) const;
+    bool isHeld(std::uint32_t key) const;
 
+    void onKeyDown(KeyEvent& event);
     void onTouch() { mTouchDown = true; }
     void onTouchFinished();
     void onSlide(InputEvent& event);
 
     DashCallback mOnDash;
     bool mTouchDown = false;
-    Point mTouchDelta; // the slide so far, in thousands of pixels
-    std::bitset<KEY_CODES> mIgnoredKeys;
+    Point mTouchDelta;                 // the slide so far, in thousands of pixels
+    std::bitset<KEY_CODES> mFreshKeys; // pressed since play began
 };
 
 } // namespace tobrik

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/base/Ref.h"
+
 #include <cstdint>
 
 namespace tobrik {
+
+class XImage;
 
 /// Makes the HUD's tomato flash and throb, to tell the player why a dash did not start.
 class TomatoFlash final {
@@ -11,7 +15,8 @@ public:
     void update();
 
 private:
-    std::uint32_t mTomatoAnimationTimer = 0; // the millisecond at which it ends; 0 for none
+    Weak<XImage> mIcon;                      // null unless it is flashing
+    std::uint32_t mTomatoAnimationTimer = 0; // the millisecond at which it ends
 };
 
 } // namespace tobrik
