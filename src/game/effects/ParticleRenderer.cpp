@@ -2,7 +2,7 @@
 
 #include "game/Game.h"
 #include "game/effects/EffectPass.h"
-#include "game/entities/Hero.h"
+#include "game/level/Level.h"
 #include "platform/Platform.h"
 #include "platform/gpu/QuadIndices.h"
 #include "system/gfx/RenderManager.h"
@@ -29,8 +29,7 @@ constexpr double FLAP_RATE = 0.0044; // pairs of cells a millisecond
 constexpr double FLAP_PERIOD = 2;    // pairs of cells
 constexpr double MAX_FLUTTER_PHASE = 100;
 constexpr double MAX_FLAP_PHASE = 1000;
-constexpr double FIELD_SIDE = 2.1;     // clip units: a little more than the screen, so small particles wrap unseen
-constexpr double CAMERA_FOLLOW = 0.95; // of the height that the view cannot show
+constexpr double FIELD_SIDE = 2.1; // clip units: a little more than the screen, so small particles wrap unseen
 constexpr double CAMERA_WITHOUT_HERO = 100;
 
 // Spin factors are whole multiples of one in this many, so after this many turns every particle is as it began.
@@ -124,12 +123,10 @@ std::array<Vertex, 4> randomParticle(const ParticleKind& kind, double depth) {
 
 /// How far the level has moved up to follow the hero, in screens.
 double cameraTerm(double stageHeight) {
-    const Game* const game = Singleton<Game>::find();
-    if (!game) {
+    if (!Singleton<Game>::find()) {
         return CAMERA_WITHOUT_HERO;
     }
-    const double descent = std::min(game->getTobrik().y() / Game::GAME_HEIGHT, 1.0);
-    return -descent * (Game::GAME_HEIGHT - Game::GAME_VIEW_HEIGHT) * CAMERA_FOLLOW * Game::sScale / stageHeight;
+    return Level::cameraY() * Level::CAMERA_FOLLOW * Game::sScale / stageHeight;
 }
 
 } // namespace

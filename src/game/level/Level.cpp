@@ -38,7 +38,6 @@ constexpr double POWER_UP_MARGIN = 100; // beyond that
 constexpr double DESPAWN_MARGIN = 300;  // beyond the left edge
 
 constexpr double ACCELERATION = 0.5; // units per second squared
-constexpr double CAMERA_FOLLOW = 0.95;
 
 } // namespace
 

@@ -41,6 +41,9 @@ public:
     /// The shift that makes the view follow the hero over the part of the world that it cannot show at once.
     static double cameraY();
 
+    /// The share of that shift by which the layers move.
+    static constexpr double CAMERA_FOLLOW = 0.95;
+
     Level();
 
     /// A theme calls `loadAtlas` here.
