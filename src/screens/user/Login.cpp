@@ -3,6 +3,7 @@
 #include "game/profile/ProfileManager.h"
 #include "platform/Crypto.h"
 #include "screens/Root.h"
+#include "screens/user/FormField.h"
 #include "screens/user/Register.h"
 #include "screens/utils/Elements.h"
 #include "screens/utils/PleaseWait.h"
@@ -45,7 +46,7 @@ void Login::onLoadComplete() {
         requireElement<XButton>(*this, "uiBtRegister").setText("IDS_LOGOUT");
     }
     if (canType) {
-        setTabItems({&requireElement<XTextInput>(*this, "uiName"), &requireElement<XTextInput>(*this, "uiPassword")});
+        setTabItems({&FormField::attach(*this, "uiName"), &FormField::attach(*this, "uiPassword")});
     }
     TobrikScreen::onLoadComplete();
 }

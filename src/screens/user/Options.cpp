@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/profile/ProfileManager.h"
 #include "screens/Root.h"
+#include "screens/user/FormField.h"
 #include "screens/utils/Elements.h"
 #include "screens/utils/PopUp.h"
 #include "system/config/Settings.h"
@@ -23,6 +24,7 @@ void Options::onCreated() {
 void Options::onLoadComplete() {
     Root::changeMenuButton(Root::MENU_BUTTON_HOME);
     TrackingManager::getInstance().trackPageView("Options");
+    FormField::attach(*this, "uiCode");
     TobrikScreen::onLoadComplete();
 }
 

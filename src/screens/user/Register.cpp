@@ -3,6 +3,7 @@
 #include "game/profile/ProfileManager.h"
 #include "platform/Crypto.h"
 #include "screens/user/EmailAddress.h"
+#include "screens/user/FormField.h"
 #include "screens/utils/Elements.h"
 #include "screens/utils/PopUp.h"
 #include "system/config/Settings.h"
@@ -30,9 +31,9 @@ void Register::onLoadComplete() {
     TrackingManager::getInstance().trackPageView("Register");
     mBtRegister = &requireElement<XButton>(*this, "uiBtRegister");
     mImgAGBCheck = &requireElement(*this, "uiImgAGBCheck");
-    mTextName = &requireElement<XTextInput>(*this, "uiName");
-    mTextEmail = &requireElement<XTextInput>(*this, "uiEmail");
-    mTextPassword = &requireElement<XTextInput>(*this, "uiPassword");
+    mTextName = &FormField::attach(*this, "uiName");
+    mTextEmail = &FormField::attach(*this, "uiEmail");
+    mTextPassword = &FormField::attach(*this, "uiPassword");
 
     const std::vector fields{mTextName, mTextEmail, mTextPassword};
     setTabItems(fields);
