@@ -6,8 +6,13 @@
 
 namespace tobrik {
 
-TobrikMode::TobrikMode(std::string_view type)
-    : mStartTime(Utils::timer), mType(type), mDuration(json::integerAt(getData(), "duration")) {
+TobrikMode::TobrikMode(std::string_view type) : mStartTime(Utils::timer) {
+    setType(type);
+}
+
+void TobrikMode::setType(std::string_view type) {
+    mType = type;
+    mDuration = json::integerAt(getData(), "duration");
     const Json& effects = json::member(getData(), "effects");
     mEffects = {.speed = json::numberAt(effects, "speed"),
                 .pushesUp = json::has(effects, "upSpeed"),

@@ -26,6 +26,10 @@ public:
     explicit TobrikMode(std::string_view type);
 
     const std::string& getType() const { return mType; }
+    void setType(std::string_view type);
+
+    /// The type's entry in the configuration, as it is now.
+    const Json& getData() const;
     const Effects& getEffects() const { return mEffects; }
     ResourceBundle getCosts() const;
 
@@ -34,11 +38,9 @@ public:
     std::int64_t getRemaining() const;
 
 private:
-    const Json& getData() const;
-
     std::uint32_t mStartTime;
     std::string mType;
-    int mDuration;
+    int mDuration = 0;
     Effects mEffects;
 };
 
