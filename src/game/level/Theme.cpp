@@ -4,7 +4,6 @@
 #include "game/Game.h"
 #include "game/SoundController.h"
 #include "game/effects/ParticleRenderHelper.h"
-#include "game/entities/Hero.h"
 #include "game/level/Course.h"
 #include "game/level/EntityQueue.h"
 #include "game/level/ThemeObstacle.h"
@@ -127,10 +126,7 @@ void Theme::addField(const Plane& plane, Ref<RenderObject> field) {
 double Theme::backdropShift(double degrees) {
     // Exactly 0 is what a device without a sensor reads.
     const double tilt = degrees == 0 ? 0 : std::clamp(std::abs(degrees) - RESTING_ANGLE, -RESTING_ANGLE, RESTING_ANGLE);
-
-    constexpr double HALF_HEIGHT = Game::GAME_HEIGHT / 2.0;
-    constexpr double UNSEEN_HEIGHT = Game::GAME_HEIGHT - Game::GAME_VIEW_HEIGHT;
-    const double camera = -std::min(Game::tobrik().y() - HALF_HEIGHT, HALF_HEIGHT) / Game::GAME_HEIGHT * UNSEEN_HEIGHT;
+    const double camera = cameraY() + (Game::GAME_HEIGHT - Game::GAME_VIEW_HEIGHT) / 2.0; // 0 at mid height
     return TILT_SHIFT * tilt + CAMERA_SHARE * camera;
 }
 

@@ -38,6 +38,8 @@ void FireBird::update(double delta) {
 void FireBird::createImages() {
     Enemy::createImages();
     mDiveImage = centeredImage("firebird_woosh");
+    // The reset that follows takes it off again, and leaves room for it: the dive then allocates nothing.
+    overrideImage(mDiveImage);
 }
 
 void FireBird::fly(double delta) {
