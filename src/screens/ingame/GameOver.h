@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/TobrikScreen.h"
+
+namespace tobrik {
+
+/// The end of a run: it reports the crash, shows the rank, and offers a paid continue, a new run and the way home.
+class GameOver final : public TobrikScreen {
+public:
+    void onCreated() override;
+
+    void onButtonClick(XButton& button) override;
+
+private:
+    void onLoadComplete() override;
+    void showPrice(double emeralds);
+    void reportCrash();
+    void onCrashReply(Request& request);
+
+    void requestContinue();
+    void onContinueReply(Request& request);
+    void playAgain();
+    void goHome();
+
+    void onMenuButton(XEvent& event) override;
+
+    Weak<XText> mMessage;
+    bool mIsContinuePending = false;
+};
+
+} // namespace tobrik
