@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/StringMap.h"
+#include "system/locale/Locale.h"
 #include "system/ui/IXElement.h"
 #include "system/ui/XAttribContainer.h"
 #include "system/ui/XBox.h"
@@ -45,6 +46,10 @@ public:
     void setName(std::string_view name) { mName = name; }
     int getUniqueID() const { return mUniqueID; }
     XLibrary& context() const;
+
+    static std::string translate(std::string_view key, TextParams params = {}) {
+        return Locale::translate(key, params);
+    }
 
     /// Whatever a screen likes to attach.
     const std::any& getData() const { return mData; }

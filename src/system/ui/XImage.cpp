@@ -32,9 +32,8 @@ void XImage::setImage(std::string_view name) {
     if (!name.empty() && name == mUrl) {
         return;
     }
-    const bool hadUrl = !mUrl.empty();
     forgetUrl();
-    if (name == mImageName && !(name.empty() && hadUrl)) {
+    if (!name.empty() && name == mImageName && hasPicture()) {
         return;
     }
     mImageName = name;
