@@ -1,0 +1,55 @@
+#include "app/Main.h"
+#include "app/Options.h"
+#include "app/ServerAddress.h"
+#include "app/UserFolder.h"
+#include "system/config/Settings.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+using namespace tobrik;
+
+void report(const std::string& message) {
+    std::cerr << "tobrik: " << message << '\n';
+}
+
+/// The command line's server holds over the file's. Returns false if the game must not start.
+bool loadSettings(const std::string& path, const std::string& serverUrl) {
+    Settings& settings = Settings::get();
+    if (const std::string error = settings.load(path); !error.empty()) {
+        report("ignoring " + path + ": " + error);
+    }
+    const std::string& url = serverUrl.empty() ? settings.gameServerUrl : serverUrl;
+    const auto address = ServerAddress::parse(url);
+    if (!address && !url.empty()) {
+        report("gameServerUrl in " + path + ": " + ServerAddress::EXPECTED);
+        return false;
+    }
+    settings.gameServerUrl = address.value_or("");
+    return true;
+}
+
+int play(Options options) {
+    const UserFolder userFolder(options.desktop.userFolder);
+    if (const std::string error = userFolder.create(); !error.empty()) {
+        report(error);
+        return EXIT_FAILURE;
+    }
+    if (!loadSettings(userFolder.settings(), options.serverUrl)) {
+        return EXIT_FAILURE;
+    }
+    options.desktop.serverFolder = userFolder.serverFolder(Settings::get().gameServerUrl);
+
+    platform::DesktopPlatform desktop(std::move(options.desktop));
+    const Main game(userFolder);
+    return desktop.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Options::parse(argc, argv, std::cout, std::cerr);
+    return options.exitStatus ? *options.exitStatus : play(options);
+}
