@@ -1,0 +1,229 @@
+#include "game/TutorialManager.h"
+#include "game/entities/Hero.h"
+#include "screens/Highscore.h"
+#include "screens/Root.h"
+#include "screens/ScreenFixture.h"
+#include "screens/ingame/GameOver.h"
+#include "screens/ingame/Gameoverlay.h"
+#include "screens/ingame/PauseMenu.h"
+#include "screens/menu/MainMenu.h"
+#include "screens/utils/Elements.h"
+#include "screens/utils/PopUp.h"
+#include "support/AllocationCounter.h"
+#include "support/Listener.h"
+#include "system/ui/XImage.h"
+#include "system/ui/XText.h"
+#include "system/ui/XUIManager.h"
+
+namespace tobrik::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class InGameTest : public ScreenFixture {
+protected:
+    void play(const LaunchOptions& options = {}) {
+        launch(options);
+        startRun();
+    }
+
+    void setEmeralds(int emeralds) { give(0, emeralds - toInt(profile().getResource("mtx"))); }
+
+    /// An element of a screen beneath the HUD.
+    template <class Element = XDisplayObject>
+    static Element& anywhere(std::string_view name) {
+        return requireElement<Element>(*Root::getInstance(), name);
+    }
+
+    void reachTutorialStep(int step) {
+        TutorialManager::getInstance().setStep(step);
+        host().tick();
+    }
+};
+
+TEST_F(InGameTest, TheBottleShowsTheHitPoints) {
+    play();
+    const struct {
+        double hitPoints;
+        const char* text;
+        double height;
+        bool isFull;
+        bool hasKetchup;
+    } cases[] = {{50.5, "50", 713, false, true}, {5.5, "5", 454, false, false}, {100, "100", 1000, true, true}};
+    for (const auto& [hitPoints, text, height, isFull, hasKetchup] : cases) {
+        Game::tobrik().setHitPoints(hitPoints);
+        host().tick();
+        EXPECT_EQ(textOf("uiHitPoints"), text);
+        EXPECT_EQ(element("uiLife").bounds().height, height);
+        EXPECT_EQ(element("uiLife").visible(), hasKetchup);
+        EXPECT_EQ(element("uiTomatoPlus").visible(), isFull);
+        EXPECT_EQ(element("uiTomatoPlus2").visible(), isFull);
+    }
+}
+
+TEST_F(InGameTest, TheHudShowsTheScoreAndEachBonusForThreeSeconds) {
+    play();
+    profile().setScore(12'479.6);
+    EXPECT_EQ(textOf("uiScore"), "SCORE 12,480");
+
+    profile().setResource("bulbfly", 1);
+    host().runFor(2000);
+    profile().setResource("bulbfly", 2);
+    host().runFor(2900);
+    EXPECT_EQ(textOf("uiScoreBonus"), "+4%");
+    EXPECT_EQ(element("uiScoreBonus").alpha(), 1);
+    host().runFor(200);
+    EXPECT_EQ(element("uiScoreBonus").alpha(), 0);
+}
+
+TEST_F(InGameTest, TheHudTakesNoTouchAndAllocatesNothingWhileItsTextsStand) {
+    play();
+    reachTutorialStep(TutorialManager::STEP1_FLY_UP);
+    Listener<XEvent&> outside;
+    XUIManager::getInstance().addXEventListener(XUIManager::TOUCH_OUTSIDE, outside);
+    for (const char* name : {"uiBar", "uiScore", "uiTomatoIcon", "uiTutorial", "uiText"}) {
+        host().input.click(centerOf(anywhere(name)));
+    }
+    EXPECT_EQ(outside.calls(), 5);
+
+    profile().setScore(1'234'567.1);
+    top().update(0);
+    const AllocationCounter allocations;
+    profile().setScore(1'234'567.3);
+    top().update(0);
+    EXPECT_EQ(allocations.count(), 0);
+}
+
+TEST_F(InGameTest, TheTutorialActsOutEachStep) {
+    play();
+    const auto& text = anywhere<XText>("uiText");
+    const Weak<XImage> hand = &anywhere<XImage>("uiTutorial");
+    EXPECT_FALSE(text.visible() || hand->isShown());
+
+    reachTutorialStep(TutorialManager::STEP1_FLY_UP);
+    EXPECT_THAT(text.text(), HasSubstr("Space"));
+    EXPECT_EQ(hand->image(), "one_finger_tap");
+    host().runFor(250);
+    EXPECT_EQ(hand->image(), "one_finger_tap_up");
+
+    reachTutorialStep(TutorialManager::STEP2_WOOSH);
+    EXPECT_THAT(text.text(), StartsWith("Swipe"));
+    EXPECT_EQ(hand->image(), "one_finger_tap_woosh");
+    EXPECT_EQ(hand->x(), host().milliseconds() % 1000 - 500.0);
+
+    reachTutorialStep(TutorialManager::STEP3);
+    EXPECT_TRUE(text.visible());
+    EXPECT_FALSE(hand->isShown());
+
+    reachTutorialStep(TutorialManager::STEP4);
+    settle();
+    EXPECT_FALSE(hand);
+}
+
+TEST_F(InGameTest, OnATelevisionTheTutorialPressesTheRemote) {
+    play({.fireTV = true});
+    reachTutorialStep(TutorialManager::STEP1_FLY_UP);
+    expectTidy("tutorial-tv-1");
+    reachTutorialStep(TutorialManager::STEP2_WOOSH);
+    EXPECT_TRUE(anywhere("uiTutorialRemote").isShown());
+    EXPECT_THAT(anywhere<XText>("uiText").text(), StartsWith("Press right"));
+    EXPECT_NE(anywhere<XImage>("uiTutorial").image(), "one_finger_tap_woosh");
+    EXPECT_EQ(anywhere("uiTutorial").x(), 260);
+}
+
+TEST_F(InGameTest, ThePauseMenuLeadsOn) {
+    play();
+    tapRoot("uiBtMenu");
+    ASSERT_TRUE(topIs<PauseMenu>());
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_X);
+    tap("uiBt2");
+    EXPECT_TRUE(topIs<Highscore>());
+    press(Keyboard::BACK);
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PAUSED);
+    press(Keyboard::BACK);
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_PAUSE);
+
+    press(Keyboard::ESCAPE);
+    press(Keyboard::DOWN);
+    EXPECT_TRUE(element("uiBt1").hasFocus());
+    press(Keyboard::ENTER);
+    EXPECT_TRUE(topIs<Gameoverlay>());
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+}
+
+TEST_F(InGameTest, ACrashIsRankedByWhoCrashed) {
+    play();
+    crash(1500.4);
+    EXPECT_THAT(textOf("uiMessage"), AllOf(HasSubstr("1,500"), HasSubstr("number 1."), HasSubstr("Register")));
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_HOME);
+
+    registerAs("Vlad");
+    for (const auto& [score, message] : {std::pair{2000, "New record"}, {1000, "You can beat that"}}) {
+        tap("uiBtRestart");
+        EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+        EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_PAUSE);
+        crash(score);
+        EXPECT_THAT(textOf("uiMessage"), HasSubstr(message));
+    }
+
+    tap("uiBtRestart");
+    stopServer();
+    crash(700);
+    EXPECT_THAT(textOf("uiMessage"), AllOf(HasSubstr("700"), HasSubstr("Without a connection")));
+    tap("uiBtClose");
+    EXPECT_TRUE(topIs<MainMenu>());
+}
+
+TEST_F(InGameTest, WithoutALoginTheScoreShowsAndAContinueFails) {
+    play({.serverAddress = NO_SERVER});
+    crash(42);
+    EXPECT_THAT(textOf("uiMessage"), AllOf(HasSubstr("42"), HasSubstr("Without a connection")));
+    EXPECT_EQ(textOf("uiMTXAmount"), "2");
+    tap("uiMTXResurrect");
+    ASSERT_TRUE(topIs<PopUp>());
+
+    // The popup must not stay behind to block the next run.
+    const Weak<XScreen> popUp = &top();
+    press(Keyboard::BACK);
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU);
+    EXPECT_FALSE(popUp);
+}
+
+TEST_F(InGameTest, AContinueCostsTheServersPriceOnceHoweverOftenItIsTapped) {
+    play();
+    setEmeralds(0);
+    crash(10);
+    const int price = std::stoi(textOf("uiMTXAmount"));
+    tap("uiMTXResurrect");
+    EXPECT_EQ(textOf("uiTitle"), "Not enough emeralds");
+    tap("uiBt1");
+
+    setEmeralds(50);
+    click("uiMTXResurrect");
+    tap("uiMTXResurrect");
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_TRUE(topIs<Gameoverlay>());
+    EXPECT_EQ(profile().getResource("mtx"), 50 - price);
+    EXPECT_EQ(host().analytics.events.back(), (Analytics::TrackedEvent{"mtx", "resurrect01", "resurrection", 1}));
+
+    stopServer();
+    crash(20);
+    EXPECT_EQ(textOf("uiMTXAmount"), "4");
+}
+
+TEST_F(InGameTest, AContinueThatIsAnsweredTooLateResurrectsNobody) {
+    play();
+    setEmeralds(50);
+    crash(10);
+    click("uiMTXResurrect");
+    tap("uiBtRestart");
+    EXPECT_FALSE(Game::tobrik().immunity());
+    EXPECT_THAT(host().analytics.events, testing::IsEmpty());
+}
+
+} // namespace
+
+} // namespace tobrik::test

@@ -1,0 +1,203 @@
+#include "screens/ScreenFixture.h"
+
+#include "app/UserFolder.h"
+#include "enums/Resources.h"
+#include "game/entities/Hero.h"
+#include "screens/Root.h"
+#include "screens/TobrikScreen.h"
+#include "screens/ingame/GameOver.h"
+#include "screens/utils/Elements.h"
+#include "system/config/Settings.h"
+#include "system/ui/XButton.h"
+#include "system/ui/XText.h"
+#include "system/ui/XUIManager.h"
+#include "system/utils/Text.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace tobrik::test {
+namespace {
+
+constexpr std::uint32_t FADE_STEP = 120; // milliseconds; four of them see a screen in or out
+
+bool overlap(const Rectangle& a, const Rectangle& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+void expectInView(XDisplayObject& element) {
+    const Rectangle area = element.canvasBounds();
+    const Rectangle canvas = XUIManager::getInstance().bounds();
+    EXPECT_TRUE(area.left() >= 0 && area.top() >= 0 && area.right() <= canvas.right() &&
+                area.bottom() <= canvas.bottom())
+        << element.name() << " leaves the canvas";
+    for (const char* name : {"uiBtMenu", "uiBtSound"}) {
+        XDisplayObject& button = *Root::getInstance()->getChildByName(name);
+        EXPECT_FALSE(button.visible() && overlap(area, button.canvasBounds()))
+            << element.name() << " is under " << name;
+    }
+}
+
+void expectTidyTree(XDisplayObject& element) {
+    if (!element.visible() || element.alpha() == 0) {
+        return;
+    }
+    if (auto* label = dynamic_cast<XText*>(&element); label && !label->text().empty()) {
+        EXPECT_FALSE(label->isCut()) << label->text();
+        EXPECT_THAT(label->text(), testing::Not(testing::ContainsRegex("IDS_|_[A-Z]+0[0-9]")));
+        expectInView(element);
+    } else if (element.isFocusable()) {
+        expectInView(element);
+    }
+    for (const auto& child : element.getChildren()) {
+        expectTidyTree(*child);
+    }
+}
+
+} // namespace
+
+void ScreenFixture::launch(const LaunchOptions& options) {
+    mOptions = options;
+    mServer.emplace(server::ServerOptions{.database = mServerFolder.path("server.sqlite"),
+                                          .codes = mServerFolder.write("codes.json", options.bonusCodes),
+                                          .minVersion = options.minVersion,
+                                          .hashCost = server::HashCost::MINIMAL});
+    mHost.emplace(HostOptions{.width = options.width, .height = options.height});
+    mHost->setRasterizing(false);
+    mHost->hardware().preferredLanguages = {options.language};
+    if (options.fireTV) {
+        mHost->hardware().becomeAndroid("AFTB");
+    }
+    Settings::get().gameServerUrl = options.serverAddress.empty() ? mServer->address() : options.serverAddress;
+    mMain = make<Main>(UserFolder(mHost->userFolder()));
+    ASSERT_TRUE(mHost->runUntil([] { return Root::getInstance() && topIs<TobrikScreen>(); }))
+        << mHost->application().failure;
+    settle();
+}
+
+void ScreenFixture::settle() {
+    for (int step = 0; step < 5; ++step) {
+        mHost->settle();
+        mHost->tick(FADE_STEP);
+    }
+    ASSERT_EQ(mHost->application().failure, "");
+}
+
+XScreen& ScreenFixture::top() {
+    return *XUIManager::getInstance().getFocusScreen();
+}
+
+XDisplayObject& ScreenFixture::element(std::string_view path) {
+    XDisplayObject* found = &top();
+    for (const std::string_view name : text::split(path, '.')) {
+        found = &requireElement(*found, name);
+    }
+    return *found;
+}
+
+std::string ScreenFixture::textOf(std::string_view path) {
+    return dynamic_cast<XText&>(element(path)).text();
+}
+
+std::string ScreenFixture::imageOf(std::string_view path) {
+    return dynamic_cast<XImage&>(element(path)).image();
+}
+
+Point ScreenFixture::centerOf(XDisplayObject& element) {
+    const Point center = element.canvasBounds().center();
+    const double scale = XUIManager::getInstance().scale();
+    return {center.x * scale, center.y * scale};
+}
+
+void ScreenFixture::click(std::string_view path) {
+    mHost->input.click(centerOf(element(path)));
+}
+
+void ScreenFixture::tap(std::string_view path) {
+    click(path);
+    settle();
+}
+
+void ScreenFixture::tapRoot(std::string_view name) {
+    mHost->input.click(centerOf(*Root::getInstance()->getChildByName(name)));
+    settle();
+}
+
+void ScreenFixture::press(std::uint32_t keyCode) {
+    mHost->input.pressKey(keyCode);
+    settle();
+}
+
+std::string ScreenFixture::menuButtonImage() {
+    return Root::getInstance()->findButton("uiBtMenu")->image();
+}
+
+void ScreenFixture::give(int tomatoes, int emeralds) {
+    ResourceBundle gift;
+    gift.setResource(Resources::TOMATO, tomatoes);
+    gift.setResource(Resources::MTX, emeralds);
+    profile().add(gift);
+    settle();
+}
+
+void ScreenFixture::registerAs(const std::string& name) {
+    profile().registerUser(name, "player@example.org", std::string(32, 'a'));
+    settle();
+    ASSERT_TRUE(profile().isRegistered());
+}
+
+void ScreenFixture::startRun() {
+    tap("uiLevel00.uiBtLevel");
+    ASSERT_TRUE(mHost->runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+    settle();
+}
+
+void ScreenFixture::crash(double score) {
+    ASSERT_TRUE(mHost->runUntil([] { return !Game::tobrik().indestructible(); }));
+    Game::sScore = score;
+    Game::tobrik().hit(10 * Game::tobrik().hitMaxPoints());
+    ASSERT_TRUE(mHost->runUntil([] { return topIs<GameOver>(); }));
+    settle();
+}
+
+void ScreenFixture::expectTidy(std::string_view screenshotName) {
+    constexpr int HEIGHT = 720;
+    for (const int width : {960, 1280, 1680}) {
+        const std::string name = fmt::format("{}-{}-{}", screenshotName, mOptions.language, width);
+        SCOPED_TRACE(name);
+        mHost->resize(width, HEIGHT);
+        mHost->tick();
+        expectTidyTree(top());
+        if (const char* folder = std::getenv("TOBRIK_SCREENSHOTS")) {
+            mHost->saveScreenshot(fmt::format("{}/{}.png", folder, name));
+        }
+        expectKeysReachEverything();
+    }
+    mHost->resize(mOptions.width, mOptions.height);
+    mHost->tick();
+}
+
+void ScreenFixture::expectKeysReachEverything() {
+    auto& ui = XUIManager::getInstance();
+    std::set<XDisplayObject*> reached{nullptr};
+    std::vector<XDisplayObject*> origins{nullptr};
+    while (!origins.empty()) {
+        XDisplayObject* const origin = origins.back();
+        origins.pop_back();
+        for (const std::uint32_t key : {Keyboard::LEFT, Keyboard::UP, Keyboard::RIGHT, Keyboard::DOWN}) {
+            ui.setFocusElement(origin);
+            mHost->input.pressKey(key);
+            if (reached.insert(ui.getFocusElement()).second) {
+                origins.push_back(ui.getFocusElement());
+            }
+        }
+    }
+    ui.setFocusElement(nullptr);
+    for (XDisplayObject* control : top().getFocusElements()) {
+        EXPECT_TRUE(reached.contains(control)) << "the arrow keys do not reach " << control->name();
+    }
+}
+
+} // namespace tobrik::test
