@@ -1,5 +1,5 @@
 #include "app/Main.h"
-#include "app/Options.h"
+#include "app/CommandLine.h"
 #include "app/ServerAddress.h"
 #include "app/UserFolder.h"
 #include "system/config/Settings.h"
@@ -31,7 +31,7 @@ bool loadSettings(const std::string& path, const std::string& serverUrl) {
     return true;
 }
 
-int play(Options options) {
+int play(CommandLine options) {
     const UserFolder userFolder(options.desktop.userFolder);
     if (const std::string error = userFolder.create(); !error.empty()) {
         report(error);
@@ -50,6 +50,6 @@ int play(Options options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options options = Options::parse(argc, argv, std::cout, std::cerr);
+    const CommandLine options = CommandLine::parse(argc, argv, std::cout, std::cerr);
     return options.exitStatus ? *options.exitStatus : play(options);
 }

@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "app/CommandLine.h"
 
 #include "app/ServerAddress.h"
 #include "app/UserFolder.h"
@@ -43,7 +43,7 @@ void readLaunchParameters(const std::vector<std::string>& arguments, DesktopOpti
     }
 }
 
-void addOptions(CLI::App& app, Options& options) {
+void addOptions(CLI::App& app, CommandLine& options) {
     DesktopOptions& desktop = options.desktop;
     app.set_version_flag("--version", "Tobrik " + std::string(platform::SdlApplication::VERSION));
     app.add_option("--server", options.serverUrl, "Game server to use in place of the built-in one")
@@ -64,8 +64,8 @@ void addOptions(CLI::App& app, Options& options) {
 
 } // namespace
 
-Options Options::parse(int argc, const char* const* argv, std::ostream& out, std::ostream& errors) {
-    Options options;
+CommandLine CommandLine::parse(int argc, const char* const* argv, std::ostream& out, std::ostream& errors) {
+    CommandLine options;
     options.desktop.userFolder = UserFolder::standardPath();
     CLI::App app("Tobrik: fly a bespectacled bat through four worlds with one finger.", "tobrik");
     addOptions(app, options);

@@ -1,4 +1,4 @@
-#include "app/Options.h"
+#include "app/CommandLine.h"
 
 #include "app/ServerAddress.h"
 #include "app/UserFolder.h"
@@ -11,20 +11,20 @@
 namespace tobrik {
 namespace {
 
-struct OptionsTest : testing::Test {
-    Options parse(std::vector<const char*> arguments) {
+struct CommandLineTest : testing::Test {
+    CommandLine parse(std::vector<const char*> arguments) {
         out.str("");
         errors.str("");
         arguments.insert(arguments.begin(), "tobrik");
-        return Options::parse(static_cast<int>(arguments.size()), arguments.data(), out, errors);
+        return CommandLine::parse(static_cast<int>(arguments.size()), arguments.data(), out, errors);
     }
 
     std::ostringstream out;
     std::ostringstream errors;
 };
 
-TEST_F(OptionsTest, ReadsOptionsAndLaunchParametersInAnyOrder) {
-    const Options options = parse(
+TEST_F(CommandLineTest, ReadsOptionsAndLaunchParametersInAnyOrder) {
+    const CommandLine options = parse(
         {"root=a=b", "--size", "800x600", "--fullscreen", "canvas=", "--user-dir", "me", "--server", "https://x.test"});
     EXPECT_FALSE(options.exitStatus);
     EXPECT_EQ(options.serverUrl, "https://x.test");
@@ -34,14 +34,14 @@ TEST_F(OptionsTest, ReadsOptionsAndLaunchParametersInAnyOrder) {
     EXPECT_EQ(options.desktop.launchParameters, (StringMap<std::string>{{"root", "a=b"}, {"canvas", ""}}));
 }
 
-TEST_F(OptionsTest, AnswersHelpAndVersionWithSuccess) {
+TEST_F(CommandLineTest, AnswersHelpAndVersionWithSuccess) {
     EXPECT_EQ(parse({"--help"}).exitStatus, 0);
     EXPECT_THAT(out.str(), testing::HasSubstr("--user-dir"));
     EXPECT_EQ(parse({"--version"}).exitStatus, 0);
     EXPECT_EQ(out.str(), "Tobrik 1.07\n");
 }
 
-TEST_F(OptionsTest, AMistakeGetsOneLineThatNamesIt) {
+TEST_F(CommandLineTest, AMistakeGetsOneLineThatNamesIt) {
     const std::vector<const char*> mistakes[] = {{"--size", "800"},
                                                  {"--size", "0x600"},
                                                  {"--size", "800x600x2"},
@@ -57,7 +57,7 @@ TEST_F(OptionsTest, AMistakeGetsOneLineThatNamesIt) {
     }
 }
 
-TEST_F(OptionsTest, TheUserFolderFollowsXdg) {
+TEST_F(CommandLineTest, TheUserFolderFollowsXdg) {
     setenv("HOME", "/home/kim", 1);
     setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(parse({}).desktop.userFolder, "/data/tobrik");

@@ -9,8 +9,8 @@
 namespace tobrik {
 
 /// What the player asked for on the command line.
-struct Options {
-    static Options parse(int argc, const char* const* argv, std::ostream& out, std::ostream& errors);
+struct CommandLine {
+    static CommandLine parse(int argc, const char* const* argv, std::ostream& out, std::ostream& errors);
 
     /// Set if there is nothing to play: help or the version has been printed, or one line about a mistake.
     std::optional<int> exitStatus;
