@@ -59,8 +59,10 @@ TEST_F(DialogsTest, APopUpBlocksTheMenuAndReportsOneResult) {
         ASSERT_TRUE(topIs<PopUp>());
         EXPECT_EQ(textOf("uiMessage"), "A finished text");
 
+        const Ref<XDisplayObject> chosen = &element(button);
         click(button);
-        tap(button);
+        chosen->onAction();
+        settle();
         EXPECT_TRUE(topIs<MainMenu>());
     }
     EXPECT_THAT(results, ElementsAre(PopUp::RESULT_OK, PopUp::RESULT_CLOSE));
@@ -70,6 +72,7 @@ TEST_F(DialogsTest, AServerErrorBecomesAPopUpAndAnAnalyticsEvent) {
     launch();
     auto& menu = dynamic_cast<MainMenu&>(top());
     const auto request = make<Request>(1, "games/unlock", Json::object(), nullptr);
+    host().analytics.events.clear();
     menu.defaultErrorCodeHandling(*request);
     EXPECT_TRUE(topIs<MainMenu>());
     EXPECT_THAT(host().analytics.events, IsEmpty());

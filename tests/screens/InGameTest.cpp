@@ -218,6 +218,7 @@ TEST_F(InGameTest, AContinueThatIsAnsweredTooLateResurrectsNobody) {
     play();
     setEmeralds(50);
     crash(10);
+    host().analytics.events.clear();
     click("uiMTXResurrect");
     tap("uiBtRestart");
     EXPECT_FALSE(Game::tobrik().immunity());

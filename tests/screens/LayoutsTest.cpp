@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_P(LayoutsTest, MenuAndDialogs) {
+    element("uiLevel00.uiBtLevel").setFocus();
     expectTidy("menu-guest");
     give(987'654, 987'654);
     registerAs("Wilhelmine Wunderbar");
@@ -65,10 +66,12 @@ TEST_P(LayoutsTest, Run) {
     expectTidy("hud");
 
     press(Keyboard::ESCAPE);
+    element("uiBt2").setFocus();
     expectTidy("pause");
     tap("uiBt1");
 
     crash(8'888'888);
+    element("uiMTXResurrect").setFocus();
     expectTidy("game-over");
     XText& message = *top().findText("uiMessage");
     for (const char* result : {"IDS_NEW_HIGHSCORE", "IDS_NO_HIGHSCORE", "IDS_NEW_HIGHSCORE_NOT_REGISTERED",
