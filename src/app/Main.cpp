@@ -14,6 +14,7 @@
 #include "system/debug/Console.h"
 #include "system/hardware/Device.h"
 #include "system/network/ServerManager.h"
+#include "system/ui/XTextInput.h"
 #include "system/utils/Globals.h"
 #include "system/utils/Utils.h"
 
@@ -47,7 +48,7 @@ Main::Main(const UserFolder& userFolder, server::HashCost hashCost) {
 
     IGameScreens::set(&Screens::getInstance());
     ProfileManager::setScreens(&Screens::getInstance());
-    platform.stage().registerFont(platform.dataDirectory() + FONT);
+    XTextInput::setNativeFontFamily(platform.stage().registerFont(platform.dataDirectory() + FONT));
     AppManager::getInstance().init();
 }
 

@@ -153,7 +153,7 @@ TEST_F(BakerTest, PacksRegionsAtTheirDensitiesWithNoNeighbourInReach) {
 
         const std::string atlas = contentOf(mData / "spritesheets/game/cave.atlas");
         const Decoded page = decodeAtf(contentOf(mData / "spritesheets/game/cave.atf"));
-        EXPECT_THAT(atlas, testing::StartsWith("\ncave.png\nsize: 128,64\nformat: " + format +
+        EXPECT_THAT(atlas, testing::StartsWith("\ncave.png\nsize: 256,64\nformat: " + format +
                                                "\nfilter: linear\ndensity: 2\n"));
         for (const Region& region : regions) {
             std::smatch corner;
@@ -162,8 +162,9 @@ TEST_F(BakerTest, PacksRegionsAtTheirDensitiesWithNoNeighbourInReach) {
             ASSERT_TRUE(std::regex_search(atlas, corner, lines)) << atlas;
             const int left = std::stoi(corner[1]);
             const int top = std::stoi(corner[2]);
-            for (int y = std::max(top - 2, 0); y < std::min(top + region.height + 2, page.height); ++y) {
-                for (int x = std::max(left - 2, 0); x < std::min(left + region.width + 2, page.width); ++x) {
+            ASSERT_TRUE(left >= 2 && top >= 2 && left + region.width + 2 <= page.width) << region.name;
+            for (int y = top - 2; y < top + region.height + 2; ++y) {
+                for (int x = left - 2; x < left + region.width + 2; ++x) {
                     ASSERT_EQ(page.at(x, y), region.colour) << region.name << " at " << x << ", " << y;
                 }
             }

@@ -14,7 +14,7 @@ namespace tobrik::baker {
 namespace {
 
 /// Raise this whenever the baker makes something else of the same sources.
-constexpr int BAKE_FORMAT_VERSION = 3;
+constexpr int BAKE_FORMAT_VERSION = 4;
 
 /// Held against other threads and other processes. The system lets go of it if the holder dies.
 class FileLock final {

@@ -43,7 +43,7 @@ constexpr std::array<Layer, 4> LAYERS = {{
 }};
 
 /// Each layer is the mean of four copies this far off its place. Soft edges stay smooth when text is drawn small.
-constexpr double SOFTNESS = 0.4;
+constexpr double SOFTNESS = 0.75;
 
 struct Glyph {
     char32_t character = 0;
@@ -160,7 +160,7 @@ std::vector<Output> fontOutputs(const fs::path& trueTypeFile) {
         glyphs.push_back(layOut(*typeface, character));
         sizes.push_back(glyphs.back().size);
     }
-    const Packing packing = Packing::of(sizes, 0);
+    const Packing packing = Packing::of(sizes);
     const std::string description = describe(glyphs, packing);
     const Job picture{trueTypeFile, Cache::key({trueType, description}),
                       [=] { return draw(*typeface, glyphs, packing).toPng(); }};

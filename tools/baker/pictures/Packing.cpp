@@ -34,15 +34,14 @@ bool tryToPack(std::vector<stbrp_rect>& rectangles, Size area, int heuristic) {
 
 } // namespace
 
-Packing Packing::of(const std::vector<Size>& sizes, int gap) {
+Packing Packing::of(const std::vector<Size>& sizes) {
     std::vector<stbrp_rect> rectangles;
     for (const Size& size : sizes) {
-        rectangles.push_back({0, wholeBlocks(size.width) + gap, wholeBlocks(size.height) + gap, 0, 0, 0});
+        rectangles.push_back({0, wholeBlocks(size.width), wholeBlocks(size.height), 0, 0, 0});
     }
     for (const Size& page : possiblePages()) {
-        const Size area{page.width + gap, page.height + gap};
-        if (tryToPack(rectangles, area, STBRP_HEURISTIC_Skyline_BL_sortHeight) ||
-            tryToPack(rectangles, area, STBRP_HEURISTIC_Skyline_BF_sortHeight)) {
+        if (tryToPack(rectangles, page, STBRP_HEURISTIC_Skyline_BL_sortHeight) ||
+            tryToPack(rectangles, page, STBRP_HEURISTIC_Skyline_BF_sortHeight)) {
             Packing packing{page, {}};
             for (const stbrp_rect& rectangle : rectangles) {
                 packing.corners.push_back({rectangle.x, rectangle.y});

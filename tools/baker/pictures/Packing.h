@@ -9,9 +9,8 @@ struct Packing {
     Size page;
     std::vector<Point> corners;
 
-    /// Finds the smallest page with sides that are powers of two. Corners lie on the grid of compressed blocks, and
-    /// `gap`, a whole number of blocks, parts the rectangles from each other but not from the page's edges.
-    static Packing of(const std::vector<Size>& sizes, int gap);
+    /// Finds the smallest page with sides that are powers of two. Corners lie on the grid of compressed blocks.
+    static Packing of(const std::vector<Size>& sizes);
 };
 
 /// The length rounded up to whole compressed blocks.

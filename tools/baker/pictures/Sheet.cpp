@@ -14,7 +14,7 @@ namespace tobrik::baker {
 
 namespace {
 
-/// A region's edge is repeated this far, so that filtering never reaches a neighbour.
+/// A region's edge is repeated this far, so that filtering never reaches a neighbour, nor round the page's edge.
 constexpr int BORDER = DXT_BLOCK_SIDE; // texels
 
 constexpr double MAX_DENSITY = 16; // texels per picture unit
@@ -68,19 +68,17 @@ Job tileJob(const Picture& picture, Size texels, const TextureFormat& format) {
     });
 }
 
-/// Where a border falls off the page, the GPU's clamping takes its place.
 Bytes assemblePage(const std::vector<Bytes>& tiles, const std::vector<Size>& regions, const Packing& packing,
                    const TextureFormat& format) {
     const Size page = packing.page;
     Bytes data(format.offsetOf({0, page.height}, page.width), '\0');
     for (size_t index = 0; index < tiles.size(); ++index) {
         const Size tile = tileSizeOf(regions[index]);
-        const Point corner{packing.corners[index].x - BORDER, packing.corners[index].y - BORDER};
-        const int left = std::max(corner.x, 0);
-        const size_t rowBytes = format.offsetOf({std::min(corner.x + tile.width, page.width) - left, 0}, page.width);
-        for (int y = std::max(corner.y, 0); y < std::min(corner.y + tile.height, page.height); y += format.blockSide) {
-            tiles[index].copy(&data[format.offsetOf({left, y}, page.width)], rowBytes,
-                              format.offsetOf({left - corner.x, y - corner.y}, tile.width));
+        const Point corner = packing.corners[index];
+        const size_t rowBytes = format.offsetOf({tile.width, 0}, tile.width);
+        for (int y = 0; y < tile.height; y += format.blockSide) {
+            tiles[index].copy(&data[format.offsetOf({corner.x, corner.y + y}, page.width)], rowBytes,
+                              format.offsetOf({0, y}, tile.width));
         }
     }
     return format.toAtf(page, data);
@@ -92,11 +90,13 @@ std::vector<Output> sheetOutputs(const fs::path& folder, const std::vector<Pictu
     const Settings settings = readSettings(folder / "sheet.json");
     std::vector<double> densities;
     std::vector<Size> regions;
+    std::vector<Size> tileSizes;
     for (const Picture& picture : pictures) {
         densities.push_back(densityOf(picture, settings, path));
         regions.push_back(texelsOf(picture.size(), densities.back()));
+        tileSizes.push_back(tileSizeOf(regions.back()));
     }
-    const Packing packing = Packing::of(regions, 2 * BORDER);
+    const Packing packing = Packing::of(tileSizes);
 
     Output texture{fs::path(path) += ".atf", {}, [=](const std::vector<Bytes>& tiles) {
                        return assemblePage(tiles, regions, packing, *settings.format);
@@ -109,8 +109,8 @@ std::vector<Output> sheetOutputs(const fs::path& folder, const std::vector<Pictu
         texture.jobs.push_back(tileJob(picture, regions[index], *settings.format));
         atlas += fmt::format(
             "{}\n  density: {}\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  offset: 0, 0\n  index: -1\n",
-            picture.name(), densities[index], packing.corners[index].x, packing.corners[index].y, regions[index].width,
-            regions[index].height, picture.size().width, picture.size().height);
+            picture.name(), densities[index], packing.corners[index].x + BORDER, packing.corners[index].y + BORDER,
+            regions[index].width, regions[index].height, picture.size().width, picture.size().height);
     }
     return {texture, readyOutput(fs::path(path) += ".atlas", atlas)};
 }
