@@ -60,21 +60,31 @@ void expectTidyTree(XDisplayObject& element) {
 
 void ScreenFixture::launch(const LaunchOptions& options) {
     mOptions = options;
-    mServer.emplace(server::ServerOptions{.database = mServerFolder.path("server.sqlite"),
-                                          .codes = mServerFolder.write("codes.json", options.bonusCodes),
-                                          .minVersion = options.minVersion,
-                                          .hashCost = server::HashCost::MINIMAL});
-    mHost.emplace(HostOptions{.width = options.width, .height = options.height});
+    std::string address = options.serverAddress;
+    if (address.empty() && options.userFolder.empty()) {
+        mServer.emplace(server::ServerOptions{.database = mServerFolder.path("server.sqlite"),
+                                              .codes = mServerFolder.write("codes.json", options.bonusCodes),
+                                              .minVersion = options.minVersion,
+                                              .hashCost = server::HashCost::MINIMAL});
+        address = mServer->address();
+    }
+    mHost.emplace(HostOptions{.width = options.width, .height = options.height, .userFolder = options.userFolder});
     mHost->setRasterizing(false);
     mHost->hardware().preferredLanguages = {options.language};
     if (options.fireTV) {
         mHost->hardware().becomeAndroid("AFTB");
     }
-    Settings::get().gameServerUrl = options.serverAddress.empty() ? mServer->address() : options.serverAddress;
-    mMain = make<Main>(UserFolder(mHost->userFolder()));
+    Settings::get().gameServerUrl = address;
+    mMain = make<Main>(UserFolder(mHost->userFolder()), server::HashCost::MINIMAL);
     ASSERT_TRUE(mHost->runUntil([] { return Root::getInstance() && topIs<TobrikScreen>(); }))
         << mHost->application().failure;
     settle();
+}
+
+void ScreenFixture::quit() {
+    Singletons::shutDown();
+    mMain = nullptr;
+    mHost.reset();
 }
 
 void ScreenFixture::settle() {

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string minVersion = {};    ///< that the local server asks for
     std::string serverAddress = {}; ///< of another server than the local one
     std::string bonusCodes = "{}";  ///< that the local server knows, as JSON
+    std::string userFolder = {};    ///< to keep between launches; the game then runs its own local server in it
 };
 
 /// The whole game against the local server, worked through its real layouts with real input.
@@ -37,6 +38,9 @@ protected:
     /// Starts the game and waits until it takes input: as a rule, in the main menu.
     void launch(const LaunchOptions& options = {});
     TestHost& host() { return *mHost; }
+
+    /// Ends the game as the program does, after which it can be launched again.
+    void quit();
 
     /// From here on every request fails for want of a connection.
     void stopServer() { mServer.reset(); }
