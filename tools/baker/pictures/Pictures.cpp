@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace tobrik::baker {
 
@@ -46,12 +48,26 @@ Output imageOutput(const Picture& picture, fs::path path) {
     return {path.replace_extension(isJpeg ? ".jpg" : ".png"), {picture.job(picture.size(), format, encode)}};
 }
 
+/// Carries the row that lies `foot` rows above the lower edge down to that edge, and one row beyond: a point on the
+/// edge itself then hits as well.
+Bitmap withFoot(const Bitmap& mask, int foot) {
+    Bitmap result({mask.width(), mask.height() + 1});
+    for (int y = 0; y < result.height(); ++y) {
+        std::copy_n(&mask.at(0, std::min(y, mask.height() - foot)), mask.width(), &result.at(0, y));
+    }
+    return result;
+}
+
 Output maskOutput(const Picture& picture, fs::path path) {
-    const auto encode = [](Bitmap bitmap) {
+    const int foot = std::atoi(picture.attribute("data-mask-foot").c_str());
+    if (foot < 0 || foot > picture.size().height) {
+        throw SourceError(picture.file(), "data-mask-foot must lie inside the picture");
+    }
+    const auto encode = [foot](Bitmap bitmap) {
         for (Pixel& pixel : bitmap.pixels()) {
             pixel = pixel.alpha > SOLID.alpha / 2 ? SOLID : AIR;
         }
-        return bitmap.toPng();
+        return foot > 0 ? withFoot(bitmap, foot).toPng() : bitmap.toPng();
     };
     return {path.replace_extension(".png"), {picture.withoutDecor().job(picture.size(), "mask", encode)}};
 }
