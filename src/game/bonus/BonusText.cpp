@@ -1,6 +1,5 @@
 #include "game/bonus/BonusText.h"
 
-#include "game/Game.h"
 #include "game/level/Level.h"
 #include "system/ui/XText.h"
 #include "system/utils/Utils.h"
@@ -31,8 +30,8 @@ void BonusText::update(double delta) {
 }
 
 void BonusText::place() {
-    mText->setX(mX * Game::X_SCALE - mText->width() / 2);
-    mText->setY(mY * Game::X_SCALE - mText->height() / 2);
+    mText->setX(mX * Level::uiScale() - mText->width() / 2);
+    mText->setY(mY * Level::uiScale() - mText->height() / 2);
 }
 
 void BonusText::fade() {

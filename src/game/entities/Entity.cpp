@@ -28,7 +28,7 @@ Ref<display::Texture> Entity::getSpriteTexture(std::string_view name) {
     return Game::getInstance().getSpriteTexture(name);
 }
 
-Entity::Frames Entity::getSpriteTextures(std::initializer_list<std::string_view> names) {
+Entity::Frames Entity::getSpriteTextures(const std::vector<std::string_view>& names) {
     Frames frames;
     frames.reserve(names.size());
     for (const std::string_view name : names) {

@@ -5,7 +5,6 @@
 #include "platform/base/JsonText.h"
 #include "system/math/V3D.h"
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +30,7 @@ public:
     static void readConfiguration();
 
     static Ref<display::Texture> getSpriteTexture(std::string_view name);
-    static Frames getSpriteTextures(std::initializer_list<std::string_view> names);
+    static Frames getSpriteTextures(const std::vector<std::string_view>& names);
 
     /// A picture of the game's atlases, with its pivot at its centre.
     static Ref<display::Image> centeredImage(std::string_view name);

@@ -5,8 +5,8 @@
 #include "game/Game.h"
 #include "game/level/Level.h"
 #include "platform/Platform.h"
+#include "platform/base/Numbers.h"
 #include "system/hardware/MotionManager.h"
-#include "system/utils/Utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,6 @@ constexpr double LEAST_DEPTH = 0.01;
 constexpr double STRIP_LENGTH = 6000;                     // units
 constexpr double WIDEST_VIEW = 3 * Game::GAME_VIEW_WIDTH; // units
 constexpr int MAX_PIECES = 1000;                          // for pieces that have no width, as missing pictures do
-constexpr double RESTING_PITCH = 45;                      // degrees
 constexpr double TILT_SHIFT = 3;                          // units per degree and unit of depth
 
 } // namespace
@@ -78,12 +77,7 @@ void Layer::update(double) {
 }
 
 double Layer::tiltOffset() const {
-    const double pitch = std::abs(MotionManager::getInstance().pitch());
-    if (pitch == 0) {
-        return 0; // there is no sensor
-    }
-    return -Utils::fClamp(pitch - RESTING_PITCH, -RESTING_PITCH, RESTING_PITCH) * std::max(mDepth - 1, 0.0) *
-           TILT_SHIFT;
+    return -Level::tilt(MotionManager::getInstance().pitch()) * std::max(mDepth - 1, 0.0) * TILT_SHIFT;
 }
 
 } // namespace tobrik

@@ -15,13 +15,14 @@
 #include "system/load/LoadingManager.h"
 #include "system/load/loader/DisplayListAtlasLoader.h"
 #include "system/math/Random.h"
-#include "system/ui/XDisplayObject.h"
+#include "system/ui/XUIManager.h"
 #include "system/utils/Json.h"
 #include "system/utils/Utils.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tobrik {
 
@@ -38,6 +39,7 @@ constexpr double POWER_UP_MARGIN = 100; // beyond that
 constexpr double DESPAWN_MARGIN = 300;  // beyond the left edge
 
 constexpr double ACCELERATION = 0.5; // units per second squared
+constexpr double RESTING_ANGLE = 45; // degrees
 
 } // namespace
 
@@ -48,6 +50,16 @@ std::nullptr_t Level::cleanUp(const Ref<display::DisplayObject>& object) {
 double Level::cameraY() {
     const double depth = std::min<double>(Game::tobrik().y(), Game::GAME_HEIGHT) / Game::GAME_HEIGHT;
     return -depth * (Game::GAME_HEIGHT - Game::GAME_VIEW_HEIGHT);
+}
+
+double Level::tilt(double degrees) {
+    // Exactly 0 is what a device without a sensor reads.
+    return degrees == 0 ? 0 : std::min(std::abs(degrees) - RESTING_ANGLE, RESTING_ANGLE);
+}
+
+// The world always fits the stage's height, whereas on a narrow stage the canvas fits its width and grows higher.
+double Level::uiScale() {
+    return Game::X_SCALE * XUIManager::getInstance().bounds().height / XUIManager::TARGET_HEIGHT;
 }
 
 Level::Level()
@@ -175,8 +187,8 @@ void Level::update(double delta) {
     updateBonusTexts(delta);
 
     setX(-(Game::sGamePos + Game::sExtraScrollPos));
-    mXLayer->setX(x() * Game::X_SCALE);
-    mXLayer->setY(mLayerSprite->y() * Game::X_SCALE);
+    mXLayer->setX(x() * uiScale());
+    mXLayer->setY(mLayerSprite->y() * uiScale());
     for (const auto& layer : mVecLayer) {
         layer->update(delta);
     }

@@ -44,6 +44,12 @@ public:
     /// The share of that shift by which the layers move.
     static constexpr double CAMERA_FOLLOW = 0.95;
 
+    /// By how many degrees an angle of the device differs from the one at which it is usually held; 0 without a sensor.
+    static double tilt(double degrees);
+
+    /// UI units per world unit: `Game::X_SCALE`, or more where the stage is narrower than 4:3.
+    static double uiScale();
+
     Level();
 
     /// A theme calls `loadAtlas` here.

@@ -24,9 +24,8 @@ double chance() {
     return Platform::get().random();
 }
 
-double chancePerDraw(std::string_view perHour) {
-    const double rate = json::integerAt(ConfigManager::data("config"), perHour);
-    return PowerUpSpawner::ITEM_CHECK * rate / MILLISECONDS_PER_HOUR;
+double chancePerDraw(double perHour) {
+    return PowerUpSpawner::ITEM_CHECK * perHour / MILLISECONDS_PER_HOUR;
 }
 
 double findFreeY(double x, const WalkList<Ref<Entity>>& shown) {
@@ -43,9 +42,13 @@ double findFreeY(double x, const WalkList<Ref<Entity>>& shown) {
 } // namespace
 
 void PowerUpSpawner::readConfiguration() {
-    MTX_RND_FAC = chancePerDraw("mph");
-    TOMATO_RND_FAC = chancePerDraw("tph");
-    BULB_RND_FAC = chancePerDraw("bph");
+    const Json& config = ConfigManager::data("config");
+    ITEM_PER_HOUR = json::integerAt(config, "mph");
+    TOMATO_PER_HOUR = json::integerAt(config, "tph");
+    BULB_PER_HOUR = json::integerAt(config, "bph");
+    MTX_RND_FAC = chancePerDraw(ITEM_PER_HOUR);
+    TOMATO_RND_FAC = chancePerDraw(TOMATO_PER_HOUR);
+    BULB_RND_FAC = chancePerDraw(BULB_PER_HOUR);
 }
 
 void PowerUpSpawner::resetTimer() {

@@ -25,6 +25,10 @@ public:
     Ref<Entity> draw(double x, const WalkList<Ref<Entity>>& shown);
 
 private:
+    static inline int ITEM_PER_HOUR = 0; // emeralds
+    static inline int TOMATO_PER_HOUR = 0;
+    static inline int BULB_PER_HOUR = 0;
+
     // The chances per draw.
     static inline double MTX_RND_FAC = 0;
     static inline double TOMATO_RND_FAC = 0;

@@ -26,7 +26,6 @@ namespace {
 constexpr int ENTITY_LAYERS = 10;
 constexpr double ENTITY_DEPTH_STEP = 1e-7; // orders the entity layers, and is too small to move them apart
 
-constexpr double RESTING_ANGLE = 45; // degrees at which a device is usually held
 constexpr double TILT_SHIFT = -2;    // units per degree
 constexpr double CAMERA_SHARE = 0.2; // of the camera's movement that a backdrop follows
 
@@ -124,10 +123,8 @@ void Theme::addField(const Plane& plane, Ref<RenderObject> field) {
 }
 
 double Theme::backdropShift(double degrees) {
-    // Exactly 0 is what a device without a sensor reads.
-    const double tilt = degrees == 0 ? 0 : std::clamp(std::abs(degrees) - RESTING_ANGLE, -RESTING_ANGLE, RESTING_ANGLE);
     const double camera = cameraY() + (Game::GAME_HEIGHT - Game::GAME_VIEW_HEIGHT) / 2.0; // 0 at mid height
-    return TILT_SHIFT * tilt + CAMERA_SHARE * camera;
+    return TILT_SHIFT * tilt(degrees) + CAMERA_SHARE * camera;
 }
 
 Ref<Layer> Theme::addPlane(const Plane& plane) {

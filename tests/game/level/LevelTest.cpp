@@ -9,6 +9,7 @@
 #include "game/level/PowerUpSpawner.h"
 #include "platform/Bitmap.h"
 #include "system/ui/XText.h"
+#include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,21 @@ TEST_F(LevelTest, ABonusTextIsCentredOnItsPlaceDriftsAndFades) {
     EXPECT_NEAR(text->alpha(), 0.5, 0.02);
     host.runFor(520);
     EXPECT_FALSE(label->parent());
+}
+
+TEST_F(LevelTest, ABonusTextStaysOverItsPlaceInAWindowOfAnyShape) {
+    level->addBonusText(make<KillerBonusText>("+1", 5300, 400));
+    const Ref<XText> label = level->getXLayer()->findText("uiLabel");
+    for (const auto& [width, height] : {std::pair(1024, 512), {640, 480}, {600, 600}, {480, 720}}) {
+        SCOPED_TRACE(width);
+        host.resize(width, height);
+        standAt(5000);
+        const Rectangle box = label->canvasBounds();
+        const double pixelsPerUnit = XUIManager::getInstance().scale();
+        const double worldY = 400 + Level::cameraY() * Level::CAMERA_FOLLOW;
+        EXPECT_NEAR((box.x + box.width / 2) * pixelsPerUnit, 300 * Game::sScale, 1);
+        EXPECT_NEAR((box.y + box.height / 2) * pixelsPerUnit, worldY * Game::sScale, 1);
+    }
 }
 
 } // namespace

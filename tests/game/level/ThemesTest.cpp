@@ -1,6 +1,7 @@
 #include "game/SoundController.h"
 #include "game/TestGame.h"
 #include "game/entities/mobs/Fireball.h"
+#include "game/entities/mobs/LavaDrop.h"
 #include "game/entities/mobs/Spider.h"
 #include "game/level/EntityQueue.h"
 #include "game/level/LevelFactory.h"
@@ -11,6 +12,7 @@
 #include "game/level/jungle/Jungle.h"
 #include "game/level/jungle/JungleObstacles.h"
 #include "game/level/lava/LavaLevel.h"
+#include "game/level/lava/LavaObstacles.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/base/Numbers.h"
 #include "platform/gpu/GpuSurface.h"
@@ -122,6 +124,30 @@ TEST_F(ThemesTest, TheLavaScorchesALowHeroUnlessHeIsSafeOrThereIsAPause) {
     hero().startMode(TobrikMode::MODE_SPEED_DOWN);
     host.runFor(400);
     EXPECT_NEAR(hero().hitPoints(), 100 - 50 * 0.8, 0.5);
+}
+
+TEST_F(ThemesTest, NoRockThatStandsInTheLavaCanBeDivedUnder) {
+    startLevel<LavaLevel>();
+    for (const auto& rock : waiting<LavaBottom>() | std::views::take(60)) {
+        rock->onShow();
+        for (const double y : {530, 545, 550}) {
+            const auto hits = [&](int offset) { return rock->checkCollision({rock->getPos().x + offset, y}); };
+            ASSERT_GT(std::ranges::count_if(std::views::iota(-150, 150), hits), 100) << "at height " << y;
+        }
+    }
+}
+
+TEST_F(ThemesTest, ALavaDropsStringReachesTheCeilingHoweverLowItSinks) {
+    startLevel<LavaLevel>();
+    const auto drops = waiting<LavaDrop>();
+    std::vector<double> lowerEnds;
+    for (const auto& drop : {drops.front(), drops.back()}) {
+        drop->onShow();
+        const Rectangle string = drop->getChildAt(1)->bounds();
+        EXPECT_LT(195 + drop->power() + string.y * drop->scaleY(), 0.001);
+        lowerEnds.push_back(string.y + string.height);
+    }
+    EXPECT_NEAR(lowerEnds.front(), lowerEnds.back(), 0.001);
 }
 
 TEST_F(ThemesTest, TheLavasWarningsAreInViewAfterATutorialToo) {

@@ -44,11 +44,7 @@ void Enemy::onCollision(Hero& hero) {
 }
 
 void Enemy::createImages() {
-    Frames frames;
-    for (const std::string_view name : mSpecies.frames) {
-        frames.push_back(getSpriteTexture(name));
-    }
-    setTexFrames(std::move(frames));
+    setTexFrames(getSpriteTextures(mSpecies.frames));
     if (!mSpecies.hitPicture.empty()) {
         mHitImage = centeredImage(mSpecies.hitPicture);
     }

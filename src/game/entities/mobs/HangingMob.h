@@ -11,6 +11,9 @@ class HangingMob : public Enemy {
 public:
     static constexpr double DEFAULT_POWER = 150; // units
 
+    /// How far it swings up and down, in units.
+    double power() const { return mSwing ? mSwing->power : 0; }
+
     void reset() override;
     void update(double delta) override;
 

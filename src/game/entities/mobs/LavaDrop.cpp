@@ -3,6 +3,8 @@
 #include "game/achievements/Achievements.h"
 #include "game/level/Level.h"
 
+#include <algorithm>
+
 namespace tobrik {
 namespace {
 
@@ -37,8 +39,11 @@ void LavaDrop::createImages() {
     setTexFrames({level.getTexture("lava_drop_256")});
 
     const auto string = make<display::Image>(level.getTexture("lava_string_256"));
-    string->setPivot(string->width() / 2 + 1, string->height() + STRING_LIFT);
-    string->setHeight(STRING_LENGTH);
+    // Far along the course a drop sinks lower than the usual string is long. A longer one grows only at its upper end.
+    const double gap = STRING_LENGTH * STRING_LIFT / string->height();
+    const double length = std::max(STRING_LENGTH, (SWING_MIDDLE + power()) / scaleY() - gap);
+    string->setPivot(string->width() / 2 + 1, string->height() + STRING_LIFT * STRING_LENGTH / length);
+    string->setHeight(length);
     addRope(string);
 }
 

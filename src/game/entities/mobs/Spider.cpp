@@ -25,7 +25,7 @@ const Enemy::Species SPECIES{
 
 } // namespace
 
-Spider::Spider(double x, double power) : HangingMob(SPECIES, x, Swing{SWING_MIDDLE, power}), mSpiderPower(power) {}
+Spider::Spider(double x, double power) : HangingMob(SPECIES, x, Swing{SWING_MIDDLE, power}) {}
 
 void Spider::update(double delta) {
     HangingMob::update(delta);

@@ -11,8 +11,6 @@ public:
 
     explicit Spider(double x, double power = DEFAULT_POWER);
 
-    double power() const { return mSpiderPower; }
-
     void update(double delta) override;
 
 private:
@@ -20,7 +18,6 @@ private:
     void die() override;
 
     Ref<display::Image> mFaden; // the thread
-    const double mSpiderPower;  // units
 };
 
 } // namespace tobrik
