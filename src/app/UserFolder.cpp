@@ -26,9 +26,6 @@ std::string UserFolder::standardPath() {
 }
 
 std::string UserFolder::create() const {
-    if (mPath.empty()) {
-        return "there is no user folder; name one with --user-dir";
-    }
     std::error_code error;
     if (fs::create_directories(mPath, error)) {
         fs::permissions(mPath, fs::perms::owner_all, error);

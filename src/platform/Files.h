@@ -21,6 +21,9 @@ FileContent readFile(const std::string& path);
 /// Replaces a file so that a crash leaves either the old content or the new. Only the user can read it.
 bool writeFile(const std::string& path, std::string_view content);
 
+/// Removes what `writeFile` left beside this file when the program was killed.
+void removeAbandonedWrites(const std::string& path);
+
 /// Renames a file to the first free name of the form `path.broken`, `path.broken2`, ...
 bool setFileAside(const std::string& path);
 

@@ -32,10 +32,13 @@ bool loadSettings(const std::string& path, const std::string& serverUrl) {
 }
 
 int play(CommandLine options) {
+    if (options.desktop.userFolder.empty()) {
+        report("there is no user folder; name one with --user-dir");
+        return EXIT_FAILURE;
+    }
     const UserFolder userFolder(options.desktop.userFolder);
     if (const std::string error = userFolder.create(); !error.empty()) {
-        report(error);
-        return EXIT_FAILURE;
+        report("playing without saving: " + error);
     }
     if (!loadSettings(userFolder.settings(), options.serverUrl)) {
         return EXIT_FAILURE;

@@ -133,6 +133,8 @@ void ProfileManager::onPlayer(Request& request) {
     }
     if (request.succeeded()) {
         applyPlayer(request.getData());
+        // For a start without the server, and as another try for a login that could not be saved.
+        writeLocalData();
     }
     std::any_cast<Callback<>>(request.getAdditional())();
 }

@@ -8,37 +8,67 @@
 namespace tobrik::platform {
 namespace {
 
-class FileStore final : public LocalStore {
+/// One of the files of a store.
+class Copy final {
 public:
-    explicit FileStore(std::string path) : mPath(std::move(path)) {
+    explicit Copy(std::string path) : mPath(std::move(path)) {}
+
+    /// A file that holds no JSON object is set aside.
+    std::optional<Json> read() {
+        removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
         auto stored = json::parse(asText(file.bytes));
         if (stored && stored->is_object()) {
-            mData = std::move(*stored);
             mOnDisk = asText(file.bytes);
-        } else if (!file.missing) {
-            mBlocked = !setFileAside(mPath);
+            return stored;
         }
+        mBlocked = !file.missing && !setFileAside(mPath);
+        return std::nullopt;
     }
 
-    Json& data() override { return mData; }
-
-    bool flush() override {
-        std::string text = json::dump(mData);
+    bool write(const std::string& text) {
         if (text != mOnDisk) {
             if (mBlocked || !writeFile(mPath, text)) {
                 return false;
             }
-            mOnDisk = std::move(text);
+            mOnDisk = text;
         }
         return true;
     }
 
 private:
     std::string mPath;
-    Json mData = Json::object();
     std::string mOnDisk;
     bool mBlocked = false; // an unreadable file is still in the way
+};
+
+/// Kept twice, since the stores are the only key to a guest's account.
+class FileStore final : public LocalStore {
+public:
+    explicit FileStore(const std::string& path) : mMain(path), mSpare(path + ".spare") {
+        const std::optional<Json> main = mMain.read();
+        const std::optional<Json> spare = mSpare.read();
+        if (main || spare) {
+            mData = main ? *main : *spare;
+            flush(); // renews a copy that is lost or behind
+        }
+    }
+
+    Json& data() override { return mData; }
+
+    bool flush() override {
+        const std::string text = json::dump(mData);
+        if (!mMain.write(text)) {
+            return false;
+        }
+        mSpare.write(text);
+        return true;
+    }
+
+private:
+    Copy mMain;
+    Copy mSpare;
+    Json mData = Json::object();
 };
 
 } // namespace

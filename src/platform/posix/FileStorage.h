@@ -7,7 +7,8 @@
 
 namespace tobrik::platform {
 
-/// Keeps each store in a JSON file of its own. A file that cannot be read is set aside, never written over.
+/// Keeps each store in a JSON file of its own, with a spare copy beside it that stands in if the file is lost. A file
+/// that cannot be read is set aside, never written over.
 class FileStorage final : public LocalStorage {
 public:
     FileStorage(std::string deviceFolder, std::string serverFolder)

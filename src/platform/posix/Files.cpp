@@ -5,12 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace tobrik::platform {
 namespace {
+
+constexpr const char* UNFINISHED_MARK = ".unfinished-";
+constexpr std::chrono::minutes LONGEST_WRITE{1}; // a younger file may belong to a second copy of the game
 
 class Descriptor final {
 public:
@@ -69,7 +73,7 @@ bool writeFile(const std::string& path, std::string_view content) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
 
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + UNFINISHED_MARK + "XXXXXX";
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (file < 0) {
         return false;
@@ -81,6 +85,18 @@ bool writeFile(const std::string& path, std::string_view content) {
     }
     fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
     return true;
+}
+
+void removeAbandonedWrites(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string prefix = fs::path(path).filename().string() + UNFINISHED_MARK;
+    const auto cutOff = fs::file_time_type::clock::now() - LONGEST_WRITE;
+    std::error_code error;
+    for (fs::directory_iterator entry(fs::path(path).parent_path(), error), end; entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(prefix) && entry->last_write_time(error) < cutOff) {
+            fs::remove(entry->path(), error);
+        }
+    }
 }
 
 bool setFileAside(const std::string& path) {

@@ -46,6 +46,17 @@ TEST_F(FileStorageTest, SetsUnreadableStoresAside) {
     }
 }
 
+TEST_F(FileStorageTest, ClearsAwayOnlyOldUnfinishedWrites) {
+    const auto yesterday = std::filesystem::file_time_type::clock::now() - std::chrono::days(1);
+    std::filesystem::last_write_time(mFolder.write("record.json.unfinished-old", "{"), yesterday);
+    std::filesystem::last_write_time(mFolder.write("record.json.broken", "{"), yesterday);
+    mFolder.write("record.json.unfinished-new", "{");
+    EXPECT_TRUE(storageFor("one").open("record", DEVICE).data().empty());
+    EXPECT_EQ(mFolder.read("record.json.unfinished-old"), "");
+    EXPECT_EQ(mFolder.read("record.json.unfinished-new"), "{");
+    EXPECT_EQ(mFolder.read("record.json.broken"), "{");
+}
+
 TEST_F(FileStorageTest, FullDiskLeavesTheOldRecord) {
     mFolder.write("record.json", R"({"value":1})");
     FileStorage storage = storageFor("one");
@@ -61,7 +72,7 @@ TEST_F(FileStorageTest, FullDiskLeavesTheOldRecord) {
 
     EXPECT_FALSE(flushed);
     EXPECT_EQ(mFolder.read("record.json"), R"({"value":1})");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.path()), {}), 2) << "the file and its spare";
 }
 
 } // namespace
