@@ -71,6 +71,7 @@ void ScreenFixture::launch(const LaunchOptions& options) {
     mHost.emplace(HostOptions{.width = options.width, .height = options.height, .userFolder = options.userFolder});
     mHost->setRasterizing(false);
     mHost->hardware().preferredLanguages = {options.language};
+    mHost->hardware().touchPoints = options.touchPoints;
     if (options.fireTV) {
         mHost->hardware().becomeAndroid("AFTB");
     }

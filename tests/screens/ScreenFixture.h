@@ -19,6 +19,7 @@ struct LaunchOptions {
     int height = 720;
     std::string language = "en-US";
     bool fireTV = false;
+    int touchPoints = 0;
     std::string minVersion = {};    ///< that the local server asks for
     std::string serverAddress = {}; ///< of another server than the local one
     std::string bonusCodes = "{}";  ///< that the local server knows, as JSON
