@@ -34,7 +34,7 @@ constexpr std::string_view VERTEX_SHADER = R"(
     })";
 
 constexpr std::string_view FRAGMENT_SHADER = R"(
-    uniform sampler2D texture0;
+    uniform sampler2D texture0; // 2d,linear_TEX_PARAMS
     uniform vec4 fragmentConstants[1]; // amplitude
     varying vec2 texCoords;
     varying float wave;

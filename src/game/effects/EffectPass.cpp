@@ -6,6 +6,7 @@
 #include "system/gfx/buffer/VertexBuffer.h"
 #include "system/gfx/resource/Texture2D.h"
 #include "system/gfx/shader/Program.h"
+#include "system/gfx/shader/TextureReplacers.h"
 
 namespace tobrik {
 
@@ -24,7 +25,7 @@ void drawEffect(const EffectPass& pass, std::initializer_list<VertexFormat> stre
     }
     context.setBlendFactors(pass.blends ? BlendFactor::SOURCE_ALPHA : BlendFactor::ONE,
                             pass.blends ? BlendFactor::ONE_MINUS_SOURCE_ALPHA : BlendFactor::ZERO);
-    pass.program.apply(context);
+    pass.program.apply(context, TextureReplacers::standard().forFormat(pass.texture.getFormat()));
 
     context.drawTriangles(pass.indices.gpuIndexBuffer(), 0, pass.numQuads * TRIANGLES_PER_QUAD);
 

@@ -12,6 +12,13 @@ public:
     GameModeChangeEvent(Ref<GameMode> newMode, Ref<GameMode> oldMode)
         : XEvent(CHANGE_EVENT), mNewState(std::move(newMode)), mOldState(std::move(oldMode)) {}
 
+    void setTo(Ref<GameMode> newMode, Ref<GameMode> oldMode) {
+        setNewState(std::move(newMode));
+        setOldState(std::move(oldMode));
+    }
+    void setNewState(Ref<GameMode> mode) { mNewState = std::move(mode); }
+    void setOldState(Ref<GameMode> mode) { mOldState = std::move(mode); }
+
     GameMode* getNewMode() const { return mNewState.get(); }
     GameMode* getOldMode() const { return mOldState.get(); }
 

@@ -11,6 +11,11 @@ public:
     GameStateChangeEvent(int newState, int oldState)
         : XEvent(GAME_STATE_CHANGE_EVENT), mNewState(newState), mOldState(oldState) {}
 
+    void setTo(int newState, int oldState) {
+        mNewState = newState;
+        mOldState = oldState;
+    }
+
     int newState() const { return mNewState; }
     int oldState() const { return mOldState; }
 

@@ -2,8 +2,7 @@
 
 #include "platform/MotionSensor.h"
 #include "platform/Platform.h"
-
-#include <numbers>
+#include "system/math/MathUtil.h"
 
 namespace tobrik {
 
@@ -16,10 +15,9 @@ void MotionManager::init() {
 }
 
 void MotionManager::onUpdate(const platform::EulerAngles& angles) {
-    constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
-    mAzimuth = angles.azimuth * DEGREES_PER_RADIAN;
-    mPitch = angles.pitch * DEGREES_PER_RADIAN;
-    mRoll = angles.roll * DEGREES_PER_RADIAN;
+    mAzimuth = MathUtil::DEG(angles.azimuth);
+    mPitch = MathUtil::DEG(angles.pitch);
+    mRoll = MathUtil::DEG(angles.roll);
 }
 
 } // namespace tobrik

@@ -2,8 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Stage.h"
-
-#include <numbers>
+#include "system/math/MathUtil.h"
 
 namespace tobrik {
 namespace {
@@ -25,7 +24,7 @@ constexpr double MAX_TAP_STEP = 0.05;       // of the stage's width
 constexpr std::size_t USUAL_MAX_HELD = 16; // fingers or keys
 
 double angleOf(Point vector) {
-    return vector.x == 0 ? 0 : std::atan2(vector.y, vector.x) * 180 / std::numbers::pi;
+    return vector.x == 0 ? 0 : MathUtil::DEG(std::atan2(vector.y, vector.x));
 }
 
 Point vectorOf(int x, int y) {

@@ -72,7 +72,7 @@ void XUIManager::init() {
     registerEventListener(Utils::stage(), platform::Stage::RESIZE, {this, &XUIManager::onResize});
     invalidate();
     setWorkingDirectory("ui/");
-    dispatchSimpleXEvent(UI_READY);
+    start();
     RenderManager::getInstance().addRenderChild(this);
 }
 

@@ -37,6 +37,9 @@ public:
     /// Starts to listen and to draw. The GPU context must be ready.
     void init();
 
+    /// Announces `UI_READY`. `init` calls it.
+    void start() { dispatchSimpleXEvent(UI_READY); }
+
     void update(double delta) override { XLibrary::update(delta); }
     void draw() override;
 

@@ -1,16 +1,12 @@
 #include "system/gfx/buffer/BaseBuffer.h"
 
 #include "system/gfx/RenderManager.h"
+#include "system/utils/FastMem.h"
 
 #include <cassert>
 #include <cstring>
 
 namespace tobrik {
-namespace {
-
-constexpr std::size_t MIN_SIZE = 1024; // bytes
-
-} // namespace
 
 BaseBuffer::BaseBuffer(std::size_t bufferSize, Usage usage) : mBufferUsage(usage) {
     setByteArraySize(bufferSize);
@@ -19,7 +15,7 @@ BaseBuffer::BaseBuffer(std::size_t bufferSize, Usage usage) : mBufferUsage(usage
 }
 
 void BaseBuffer::setByteArraySize(std::size_t size) {
-    mByteArray.resize(std::max(size, MIN_SIZE));
+    mByteArray.resize(std::max<std::size_t>(size, FastMem::MIN_LENGTH));
 }
 
 void BaseBuffer::uploadTo(platform::GpuBuffer* buffer, std::size_t elementSize, int start, int count) const {

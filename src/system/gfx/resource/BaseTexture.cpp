@@ -17,8 +17,8 @@ void BaseTexture::createTexture(int width, int height, Format format, bool rende
     mReady = false;
 }
 
-const BaseTexture::TextureMatrix& BaseTexture::getTextureMatrix() {
-    static constexpr TextureMatrix IDENTITY{1, 0, 0, 0, 1, 0, 0, 0, 1};
+const M2D& BaseTexture::getTextureMatrix() {
+    static constexpr M2D IDENTITY;
     return IDENTITY;
 }
 

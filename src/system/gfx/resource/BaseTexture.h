@@ -3,9 +3,8 @@
 #include "platform/base/ByteArray.h"
 #include "platform/gpu/GpuResources.h"
 #include "system/gfx/resource/BaseResource.h"
+#include "system/math/M2D.h"
 #include "system/math/M3D.h"
-
-#include <array>
 
 namespace tobrik {
 
@@ -15,7 +14,6 @@ public:
     enum Kind { TEXTURE_2D, TEXTURE_CUBE, TEXTURE_RENDERTARGET };
 
     using Format = platform::TextureFormat;
-    using TextureMatrix = std::array<double, 9>;
 
     static bool isAtfData(const ByteArray& data);
 
@@ -27,7 +25,7 @@ public:
     double scale() const { return mScale; }
     void setScale(double scale) { mScale = scale; }
 
-    static const TextureMatrix& getTextureMatrix();
+    static const M2D& getTextureMatrix();
     static const M3D& getVertexMatrix();
 
     /// Ignores bytes that are not a texture file.

@@ -11,7 +11,8 @@ SpriteSheet::SpriteSheet(Ref<Texture2D> texture, std::span<const std::string> li
     parseData(lines);
 }
 
-std::vector<std::string> SpriteSheet::getNames(std::string_view prefix, std::vector<std::string> result) const {
+std::vector<std::string> SpriteSheet::getNames(std::string_view prefix, std::vector<std::string> result,
+                                               bool /*sort*/) const {
     for (const auto& [name, texture] : mSubtextureData) {
         if (name.starts_with(prefix)) {
             result.push_back(name);

@@ -14,8 +14,10 @@ public:
     /// `lines` are those of an `.atlas` file. Regions that don't lie inside the texture are left out.
     explicit SpriteSheet(Ref<Texture2D> texture, std::span<const std::string> lines = {});
 
-    /// Appends the names that begin with the prefix to `result`, and sorts it without regard to case.
-    std::vector<std::string> getNames(std::string_view prefix = {}, std::vector<std::string> result = {}) const;
+    /// Appends the names that begin with the prefix to `result`, and sorts it without regard to case, whatever `sort`
+    /// says.
+    std::vector<std::string> getNames(std::string_view prefix = {}, std::vector<std::string> result = {},
+                                      bool sort = false) const;
 
     // Each is null for a name that the sheet lacks.
     Ref<SubTexture2D> getTexture(std::string_view name) const;

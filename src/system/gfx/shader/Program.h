@@ -18,7 +18,7 @@ class GpuProgram;
 } // namespace platform
 
 /// A vertex and a fragment shader, built into a GPU program at its first use with each replacer, and again after a lost
-/// context. Its constants are set by register, through the render manager. One program reads textures of every format.
+/// context. Its constants are set by register, through the render manager.
 class Program final : public BaseObject {
 public:
     enum ConstantKind { VERTEX_CONSTANT = 1, FRAGMENT_CONSTANT = 2 };

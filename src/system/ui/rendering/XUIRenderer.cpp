@@ -6,6 +6,7 @@
 #include "system/gfx/buffer/VertexBuffer.h"
 #include "system/gfx/resource/Texture2D.h"
 #include "system/gfx/shader/Program.h"
+#include "system/gfx/shader/TextureReplacers.h"
 #include "system/ui/XUIManager.h"
 #include "system/ui/XUtils.h"
 #include "system/utils/FastMem.h"
@@ -18,15 +19,15 @@ namespace {
 using platform::BlendFactor;
 using platform::ProgramType;
 using platform::VertexFormat;
+using platform::VERTICES_PER_QUAD;
 
 struct Vertex {
     std::array<float, 3> position;
     std::array<float, 4> color;
     std::array<float, 2> texCoords;
 };
-using Quad = std::array<Vertex, 4>;
+using Quad = std::array<Vertex, VERTICES_PER_QUAD>;
 
-constexpr int VERTICES_PER_QUAD = std::tuple_size_v<Quad>;
 constexpr int STRIDE = sizeof(Vertex) / sizeof(float);
 constexpr int COLOR_OFFSET = offsetof(Vertex, color) / sizeof(float);
 constexpr int TEX_COORDS_OFFSET = offsetof(Vertex, texCoords) / sizeof(float);
@@ -57,7 +58,7 @@ void main() {
 })";
 
 constexpr std::string_view FRAGMENT_SOURCE = R"(
-uniform sampler2D texture0;
+uniform sampler2D texture0; // 2d,linear_TEX_PARAMS
 uniform vec4 fragmentConstants[5];
 varying vec4 color;
 varying vec2 texCoords;
@@ -70,10 +71,10 @@ void main() {
 
 /// What all renderers share. Most quads, and the largest, have no colour matrix, so they get a variant without one.
 struct SharedProgram {
-    const Replacer plain{{"_APPLY_COLOR_MATRIX", ""}};
-    const Replacer tinted{
+    const TextureReplacers plain{Replacer{{"_APPLY_COLOR_MATRIX", ""}}};
+    const TextureReplacers tinted{Replacer{
         {"_APPLY_COLOR_MATRIX",
-         "texel *= mat4(fragmentConstants[0], fragmentConstants[1], fragmentConstants[2], fragmentConstants[3]);"}};
+         "texel *= mat4(fragmentConstants[0], fragmentConstants[1], fragmentConstants[2], fragmentConstants[3]);"}}};
     const Ref<Program> program = make<Program>(VertexShader{VERTEX_SOURCE}, FragmentShader{FRAGMENT_SOURCE});
 };
 
@@ -189,7 +190,8 @@ void XUIRenderer::bind() {
     RenderManager& manager = RenderManager::getInstance();
     manager.setTexture(0, mTexture->getGPUTexture());
     const SharedProgram& shared = Singleton<SharedProgram>::get();
-    shared.program->apply(context(), manager.getColorMatrix() == M3D() ? &shared.plain : &shared.tinted);
+    const TextureReplacers& replacers = manager.getColorMatrix() == M3D() ? shared.plain : shared.tinted;
+    shared.program->apply(context(), replacers.forFormat(mTexture->getFormat()));
 }
 
 void XUIRenderer::setConstants() const {
