@@ -52,12 +52,7 @@ void Highscore::onLoadComplete() {
     }
     TrackingManager::getInstance().trackPageView("Highscore");
     showPage(profile.isRegistered() && !profile.getFacebookToken().empty(), 0);
-    TobrikScreen::onLoadComplete();
-}
-
-void Highscore::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    close();
+    DismissibleScreen::onLoadComplete();
 }
 
 void Highscore::onButtonClick(XButton& button) {
@@ -73,7 +68,7 @@ void Highscore::onButtonClick(XButton& button) {
     } else if (name == "uiBtFriends") {
         showPage(!mFriends, 0);
     }
-    TobrikScreen::onButtonClick(button);
+    DismissibleScreen::onButtonClick(button);
 }
 
 void Highscore::showPage(bool friends, int position) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/TobrikScreen.h"
+#include "screens/DismissibleScreen.h"
 #include "system/utils/Json.h"
 
 namespace tobrik {
 
 /// The server's best scores of one level, a page at a time: those of all players, or of the player's friends.
-class Highscore final : public TobrikScreen {
+class Highscore final : public DismissibleScreen {
 public:
     static constexpr int PAGE_SIZE = 5; // rows
 
@@ -17,7 +17,6 @@ public:
 
 private:
     void onLoadComplete() override;
-    void onMenuButton(XEvent& event) override;
 
     void showPage(bool friends, int position);
     void onScores(Request& request);

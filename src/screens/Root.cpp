@@ -69,7 +69,7 @@ void Root::enableFullscreenButton(bool enabled) {
 
 void Root::onButtonClick(XButton& button) {
     if (mMenuButton == &button) {
-        dispatchSimpleXEvent(MENU_BUTTON_EVENT, MenuSource::UI);
+        dispatchSimpleXEvent(MENU_BUTTON_EVENT, MenuEventData{SOURCE_UI});
     } else if (mSoundButton == &button) {
         SoundController::getInstance().toggle();
     } else if (mFullscreenButton == &button) {
@@ -82,7 +82,7 @@ void Root::onKeyDown(KeyEvent& event) {
     if (event.getKeyCode() == platform::Keyboard::MENU) {
         SoundController::getInstance().toggle();
     } else if (event.getKeyCode() == platform::Keyboard::BACK) {
-        dispatchSimpleXEvent(MENU_BUTTON_EVENT, MenuSource::SYSTEM);
+        dispatchSimpleXEvent(MENU_BUTTON_EVENT, MenuEventData{SOURCE_SYSTEM});
     }
 }
 

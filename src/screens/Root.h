@@ -19,11 +19,13 @@ public:
     static constexpr const char* MENU_BUTTON_HOME = "tobrik_home_button_default";
     static constexpr const char* MENU_BUTTON_OPTIONS = "tobrik_options_button_default";
 
-    static constexpr EventType MENU_BUTTON_EVENT = "overlayMenubutton"; ///< with a `MenuSource`
+    static constexpr EventType MENU_BUTTON_EVENT = "overlayMenubutton"; ///< with a `MenuEventData`
 
-    enum class MenuSource {
-        UI,     ///< the menu button
-        SYSTEM, ///< the Back key
+    static constexpr std::string_view SOURCE_UI = "ui";         ///< the menu button
+    static constexpr std::string_view SOURCE_SYSTEM = "system"; ///< the Back key
+
+    struct MenuEventData {
+        std::string_view source;
     };
 
     /// Null until the root has been made.

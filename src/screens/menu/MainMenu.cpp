@@ -161,7 +161,7 @@ void MainMenu::onUnlockReply(Request& request) {
 
 void MainMenu::onMenuButton(XEvent& event) {
     event.setStop(true);
-    if (*event.getData<Root::MenuSource>() == Root::MenuSource::SYSTEM) {
+    if (event.getData<Root::MenuEventData>()->source == Root::SOURCE_SYSTEM) {
         exitUnlessPrevented();
     } else {
         addChild(make<Options>());

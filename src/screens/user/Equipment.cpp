@@ -26,12 +26,7 @@ void Equipment::onLoadComplete() {
         mSelectors.emplace_back(slot, requireElement(*this, fmt::format("uiSlot{}", slot)),
                                 requireElement(*this, "uiMegaTobrik"));
     }
-    TobrikScreen::onLoadComplete();
-}
-
-void Equipment::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    close();
+    DismissibleScreen::onLoadComplete();
 }
 
 void Equipment::onDispose() {
@@ -47,7 +42,7 @@ void Equipment::onDispose() {
     if (!mLeadsToShop) {
         Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
     }
-    TobrikScreen::onDispose();
+    DismissibleScreen::onDispose();
 }
 
 void Equipment::onButtonClick(XButton& button) {
@@ -61,7 +56,7 @@ void Equipment::onButtonClick(XButton& button) {
     } else if (name == "uiBtOK") {
         confirm();
     }
-    TobrikScreen::onButtonClick(button);
+    DismissibleScreen::onButtonClick(button);
 }
 
 void Equipment::turnSelector(const XButton& button, int step) {

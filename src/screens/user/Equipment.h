@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/profile/ProfileManager.h"
-#include "screens/TobrikScreen.h"
+#include "screens/DismissibleScreen.h"
 #include "screens/user/SlotSelector.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace tobrik {
 
 /// The dressing room. What the player tries on goes into the profile's slots at once, so that snow and confetti show
 /// as well; closing the screen without OK takes it off again.
-class Equipment final : public TobrikScreen {
+class Equipment final : public DismissibleScreen {
 public:
     void onCreated() override;
 
@@ -18,7 +18,6 @@ public:
 
 private:
     void onLoadComplete() override;
-    void onMenuButton(XEvent& event) override;
     void onDispose() override;
 
     void turnSelector(const XButton& button, int step);

@@ -53,17 +53,12 @@ void IngameShop::onLoadComplete() {
     registerChild(make<ResourceCounters>(*this));
     ProfileManager::getInstance().tell();
     call("shop/items", {this, &IngameShop::onItems});
-    TobrikScreen::onLoadComplete();
-}
-
-void IngameShop::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    close();
+    DismissibleScreen::onLoadComplete();
 }
 
 void IngameShop::onDispose() {
     Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    TobrikScreen::onDispose();
+    DismissibleScreen::onDispose();
 }
 
 void IngameShop::onButtonClick(XButton& button) {
@@ -77,7 +72,7 @@ void IngameShop::onButtonClick(XButton& button) {
             openBuyPopUp(*item);
         }
     }
-    TobrikScreen::onButtonClick(button);
+    DismissibleScreen::onButtonClick(button);
 }
 
 void IngameShop::onItems(Request& request) {

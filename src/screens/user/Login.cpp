@@ -48,18 +48,13 @@ void Login::onLoadComplete() {
     if (canType) {
         setTabItems({&FormField::attach(*this, "uiName"), &FormField::attach(*this, "uiPassword")});
     }
-    TobrikScreen::onLoadComplete();
-}
-
-void Login::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    close();
+    DismissibleScreen::onLoadComplete();
 }
 
 void Login::onDispose() {
     mPleaseWait = kill(mPleaseWait.lock());
     Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    TobrikScreen::onDispose();
+    DismissibleScreen::onDispose();
 }
 
 void Login::onButtonClick(XButton& button) {
@@ -70,7 +65,7 @@ void Login::onButtonClick(XButton& button) {
     } else if (button.name() == "uiBtFacebook") {
         signInToFacebook();
     }
-    TobrikScreen::onButtonClick(button);
+    DismissibleScreen::onButtonClick(button);
 }
 
 void Login::logInWithPassword() {

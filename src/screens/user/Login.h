@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/TobrikScreen.h"
+#include "screens/DismissibleScreen.h"
 
 namespace tobrik {
 
 class PleaseWait;
 
 /// The account screen: logs in by password or through the social network, leads to the registration, and logs out.
-class Login final : public TobrikScreen {
+class Login final : public DismissibleScreen {
 public:
     void onCreated() override;
 
@@ -15,7 +15,6 @@ public:
 
 private:
     void onLoadComplete() override;
-    void onMenuButton(XEvent& event) override;
     void onDispose() override;
 
     void logInWithPassword();

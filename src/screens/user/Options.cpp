@@ -25,18 +25,17 @@ void Options::onLoadComplete() {
     Root::changeMenuButton(Root::MENU_BUTTON_HOME);
     TrackingManager::getInstance().trackPageView("Options");
     FormField::attach(*this, "uiCode");
-    TobrikScreen::onLoadComplete();
+    DismissibleScreen::onLoadComplete();
 }
 
 void Options::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    close();
+    DismissibleScreen::onMenuButton(event);
     Game::getInstance().setState(Game::GAME_STATE_START_MENU);
 }
 
 void Options::onDispose() {
     Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    TobrikScreen::onDispose();
+    DismissibleScreen::onDispose();
 }
 
 void Options::onButtonClick(XButton& button) {
@@ -45,7 +44,7 @@ void Options::onButtonClick(XButton& button) {
     } else if (button.name() == "uiBtImpressum") {
         openLink("IDS_IMPRESSUM_URL", Settings::get().legalNoticeUrl);
     }
-    TobrikScreen::onButtonClick(button);
+    DismissibleScreen::onButtonClick(button);
 }
 
 void Options::onRedeemed(Request& request) {

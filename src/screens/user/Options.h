@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/TobrikScreen.h"
+#include "screens/DismissibleScreen.h"
 
 namespace tobrik {
 
 /// Redeems bonus codes, and leads to the legal notice.
-class Options final : public TobrikScreen {
+class Options final : public DismissibleScreen {
 public:
     void onCreated() override;
 

@@ -42,12 +42,7 @@ void Register::onLoadComplete() {
     }
     addWobble(*mBtRegister, GENTLE_WOBBLE);
     check();
-    TobrikScreen::onLoadComplete();
-}
-
-void Register::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    close();
+    DismissibleScreen::onLoadComplete();
 }
 
 void Register::onButtonClick(XButton& button) {
@@ -59,7 +54,7 @@ void Register::onButtonClick(XButton& button) {
     } else if (button.name() == "uiBtAGB") {
         openLink("IDS_AGB_URL", Settings::get().termsUrl);
     }
-    TobrikScreen::onButtonClick(button);
+    DismissibleScreen::onButtonClick(button);
 }
 
 std::string_view Register::findProblem() const {

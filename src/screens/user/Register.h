@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/TobrikScreen.h"
+#include "screens/DismissibleScreen.h"
 
 #include <string_view>
 
 namespace tobrik {
 
 /// The form that turns the guest's account into one with a name, an e-mail address and a password.
-class Register final : public TobrikScreen {
+class Register final : public DismissibleScreen {
 public:
     void onCreated() override;
 
@@ -15,7 +15,6 @@ public:
 
 private:
     void onLoadComplete() override;
-    void onMenuButton(XEvent& event) override;
 
     /// The text id for the topmost thing that is wrong with the form; empty if it is complete.
     std::string_view findProblem() const;

@@ -118,7 +118,8 @@ void AuthenticationManager::onUserRegistered(Request& request) {
     callBack(request);
 }
 
-void AuthenticationManager::loginWithFacebook(const std::string& token, const RequestCallback& callback) {
+void AuthenticationManager::loginWithFacebook(const std::string& token, const RequestCallback& callback,
+                                              bool /*tryLogin*/) {
     call("user/facebook/login", {{"token", textOrNull(token)}}, {this, &AuthenticationManager::onFacebookLogin},
          callback);
 }

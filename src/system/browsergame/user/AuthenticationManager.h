@@ -33,7 +33,8 @@ public:
     void registerUser(const std::string& name, const std::string& email, const std::string& password,
                       const RequestCallback& callback = nullptr);
 
-    void loginWithFacebook(const std::string& token, const RequestCallback& callback = nullptr);
+    /// `tryLogin` makes no difference: the login is always tried.
+    void loginWithFacebook(const std::string& token, const RequestCallback& callback = nullptr, bool tryLogin = true);
     void registerWithFacebook(const RequestCallback& callback = nullptr);
 
     /// Once true, it stays so for the run.
