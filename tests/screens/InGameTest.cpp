@@ -1,5 +1,6 @@
 #include "game/TutorialManager.h"
 #include "game/entities/Hero.h"
+#include "screens/CannedServer.h"
 #include "screens/Highscore.h"
 #include "screens/Root.h"
 #include "screens/ScreenFixture.h"
@@ -223,6 +224,61 @@ TEST_F(InGameTest, AContinueThatIsAnsweredTooLateResurrectsNobody) {
     tap("uiBtRestart");
     EXPECT_FALSE(Game::tobrik().immunity());
     EXPECT_THAT(host().analytics.events, testing::IsEmpty());
+}
+
+TEST_F(InGameTest, TheHighscoresStayShutWhileAContinueIsOnItsWay) {
+    play();
+    setEmeralds(50);
+    crash(10);
+    click("uiMTXResurrect");
+    tap("uiBtHighscore");
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_TRUE(topIs<Gameoverlay>());
+}
+
+TEST_F(InGameTest, TheScoreReachesASlowServerAfterAQuickPlayAgain) {
+    play();
+    ASSERT_TRUE(host().runUntil([] { return !Game::tobrik().indestructible(); }));
+
+    // With every connection taken, the report has not even started when the screen goes.
+    CannedServer server("{}");
+    server.holdBack(true);
+    for (int request = 0; request < ServerManager::MAX_SIMULTANEOUS_REQUESTS; ++request) {
+        ServerManager::getInstance().call("games/player");
+    }
+    Game::sScore = 1234;
+    Game::tobrik().hit(10 * Game::tobrik().hitMaxPoints());
+    ASSERT_TRUE(host().pumpUntil([this] {
+        host().tick(100);
+        return topIs<GameOver>() && top().findButton("uiBtRestart");
+    }));
+    host().runFor(500);
+    const int score = game().getFinalScore();
+    const Weak<XScreen> gameOver = &top();
+    click("uiBtRestart");
+    host().runFor(500);
+    ASSERT_FALSE(gameOver);
+    ASSERT_THAT(server.callsTo("games/crashed"), testing::IsEmpty());
+
+    server.holdBack(false);
+    settle();
+    EXPECT_THAT(server.callsTo("games/crashed"), testing::ElementsAre(Json{{"score", score}, {"level", 0}}));
+}
+
+TEST_F(InGameTest, AScreenThatIsFadingOutNoLongerActsOnTheBackKey) {
+    play();
+    crash(10);
+    click("uiBtRestart");
+    ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+    ASSERT_TRUE(topIs<GameOver>());
+    press(Keyboard::BACK);
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PAUSED) << "the new run pauses, and is not given up";
+
+    ASSERT_TRUE(topIs<PauseMenu>());
+    click("uiBt3");
+    press(Keyboard::BACK);
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU) << "the run that was given up does not go on";
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }
 
 } // namespace
