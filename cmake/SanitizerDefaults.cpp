@@ -1,4 +1,4 @@
-// The sanitizers look these functions up by name, so a test program behaves the same however it is started.
+// The sanitizers look these functions up by name, so a program behaves the same however it is started.
 
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=1:abort_on_error=0";
@@ -8,9 +8,9 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-// What a driver keeps for good is not ours to free.
+// What a driver or the desktop's bus keeps for good is not ours to free.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libLLVM\nleak:libdbus\n";
 }
 
 extern "C" const char* __lsan_default_options() {
