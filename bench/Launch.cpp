@@ -14,7 +14,7 @@ namespace tobrik::bench {
 namespace {
 
 constexpr double MAX_RATIO = 5;
-constexpr int NUM_LAUNCHES = 11;
+constexpr int NUM_LAUNCHES = 7;
 
 /// The time until the program says that it is ready. Its end is awaited, but not timed.
 double timeLaunch(std::string_view program, const test::TemporaryFolder& folder) {

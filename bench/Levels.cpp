@@ -49,8 +49,13 @@ public:
 
 private:
     void tick() {
-        mGame.host().tick();
+        mGame.tick();
         mMostDrawCalls = std::max(mMostDrawCalls, mGame.host().gpuSurface().numDrawCalls());
+    }
+
+    double timeTick() {
+        mGame.steer();
+        return millisecondsOf([this] { tick(); });
     }
 
     void flyTo(double distance) {
@@ -65,11 +70,7 @@ private:
     // The host mixes the sound within the tick, which a device does on a thread of its own.
     void measureTick(std::string_view where) {
         mGame.setDrawing(false);
-        const auto trial = [this] {
-            mGame.steer();
-            return millisecondsOf([this] { tick(); });
-        };
-        const double time = medianTimes({trial}, 21, 30).front();
+        const double time = medianTimes({[this] { return timeTick(); }}, 21, 30).front();
         mReport.add(fmt::format("{}: tick without drawing, {}", mName, where), time / FRAME_TIME * 100, MAX_TICK_SHARE,
                     "%", fmt::format("{:.3f} ms, sound mix included", time));
     }
@@ -77,13 +78,7 @@ private:
     void measureFrame() {
         mGame.setDrawing(true);
         mGame.host().setRasterizing(true);
-        const auto frame = [this] {
-            mGame.steer();
-            return millisecondsOf([this] {
-                tick();
-                glFinish();
-            });
-        };
+        const auto frame = [this] { return timeTick(); };
         PlainLayers layers(mGame.host().gpuSurface());
         const auto stack = [&layers](int numLayers) {
             return [&layers, numLayers] {

@@ -36,10 +36,10 @@ void playRound(PlayedGame& game, int level) {
     for (int frame = 1; frame <= FRAMES_PER_RUN; ++frame) {
         game.setDrawing(frame % FRAMES_PER_PICTURE == 0);
         game.steer();
-        game.host().tick();
+        game.tick();
     }
     game.returnToMenu();
-    game.host().tick();
+    game.tick();
 }
 
 } // namespace

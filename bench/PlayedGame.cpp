@@ -11,12 +11,15 @@
 #include "system/gfx/RenderManager.h"
 #include "system/ui/XUIManager.h"
 
+#include <GLES2/gl2.h>
+
 #include <stdexcept>
 
 namespace tobrik::bench {
 namespace {
 
-constexpr std::uint32_t FADE_TIME = 600; // milliseconds
+constexpr int FADE_TIME = 40; // frames
+constexpr int PATIENCE = 2000; // frames
 
 XScreen* topScreen() {
     return Root::getInstance() ? XUIManager::getInstance().getFocusScreen() : nullptr;
@@ -27,12 +30,17 @@ XScreen* topScreen() {
 template <class Screen>
 void PlayedGame::awaitScreen() {
     mHost.setRasterizing(false);
-    if (!mHost.runUntil([] { return dynamic_cast<Screen*>(topScreen()) != nullptr; })) {
-        throw std::runtime_error("the game is stuck. " + mHost.application().failure);
+    for (int frame = 0; !dynamic_cast<Screen*>(topScreen()); ++frame) {
+        if (frame == PATIENCE) {
+            throw std::runtime_error("the game is stuck. " + mHost.application().failure);
+        }
+        mHost.settle();
+        tick();
     }
-    mHost.settle();
-    mHost.runFor(FADE_TIME);
-    mHost.settle();
+    for (int frame = 0; frame < FADE_TIME; ++frame) {
+        mHost.settle();
+        tick();
+    }
     mHost.setRasterizing(true);
 }
 
@@ -70,6 +78,12 @@ void PlayedGame::steer() {
         throw std::runtime_error("the run has come to a halt");
     }
     mAutopilot->steer();
+}
+
+// Unlike a window's swap, an offscreen one leaves the work with the driver, which would pile up frame upon frame.
+void PlayedGame::tick() {
+    mHost.tick();
+    glFinish();
 }
 
 void PlayedGame::setDrawing(bool on) {

@@ -28,6 +28,9 @@ public:
     /// The player's part of a frame; call it before each tick of a run. A hero who has crashed flies on.
     void steer();
 
+    /// One frame, to its last pixel.
+    void tick();
+
     /// While this is off, a tick does everything but draw.
     static void setDrawing(bool on);
 
