@@ -30,7 +30,7 @@ constexpr double LATE = 190'000;           // units
 constexpr int STACKED_LAYERS = 8;
 
 constexpr int FRAMES_PER_PICTURE = 30; // on the way between two measurements
-constexpr int WATCHED_FRAMES = 600;
+constexpr int WATCHED_FRAMES = 300;
 
 /// One run through a level, with stops for measuring.
 class Flight final {
@@ -41,9 +41,10 @@ public:
         flyTo(EARLY);
         measureTick("early");
         measureFrame();
-        measureAllocations();
+        measureAllocations("early");
         flyTo(LATE);
         measureTick("at 190,000");
+        measureAllocations("at 190,000");
         mReport.add(fmt::format("{}: draw calls", mName), mMostDrawCalls, MAX_DRAW_CALLS, "", "the most on the way");
     }
 
@@ -96,7 +97,7 @@ private:
     }
 
     // A frame is steady if no entity or bonus text enters in it or in the one before.
-    void measureAllocations() {
+    void measureAllocations(std::string_view where) {
         mGame.setDrawing(true);
         mGame.host().setRasterizing(false);
         const Level& level = *Level::getInstance();
@@ -120,7 +121,7 @@ private:
                 most = std::max(most, count);
             }
         }
-        mReport.add(fmt::format("{}: allocations in a steady frame", mName), most, 0, "",
+        mReport.add(fmt::format("{}: allocations, {}", mName, where), most, 0, "",
                     fmt::format("the most in {} steady frames of {}", numSteady, WATCHED_FRAMES));
     }
 

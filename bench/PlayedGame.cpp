@@ -18,7 +18,7 @@
 namespace tobrik::bench {
 namespace {
 
-constexpr int FADE_TIME = 40; // frames
+constexpr int FADE_TIME = 40;  // frames
 constexpr int PATIENCE = 2000; // frames
 
 XScreen* topScreen() {

@@ -5,6 +5,7 @@
 #include "app/UserFolder.h"
 #include "platform/Application.h"
 #include "platform/Stage.h"
+#include "platform/Worker.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "screens/Root.h"
 #include "screens/menu/MainMenu.h"
@@ -30,7 +31,8 @@ public:
 private:
     void onDraw() {
         auto* const menu = dynamic_cast<MainMenu*>(XUIManager::getInstance().getFocusScreen());
-        mMenuIsDrawn = menu && menu->getChildByName("uiTitle");
+        // The pictures of the level cards are read after the layout.
+        mMenuIsDrawn = menu && menu->getChildByName("uiTitle") && !Platform::get().worker().isBusy();
     }
 
     void onFrameEnd() {

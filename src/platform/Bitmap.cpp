@@ -39,12 +39,16 @@ Ref<Bitmap> Bitmap::halved() const {
             const std::array block{source, source + right, source + below, source + below + right};
             // Colours count by their alpha, so that transparent black does not darken the edges.
             const int alpha = block[0][ALPHA] + block[1][ALPHA] + block[2][ALPHA] + block[3][ALPHA];
+            if (alpha == 0) {
+                std::copy_n(source, CHANNELS, target);
+                continue;
+            }
             for (int channel = 0; channel < ALPHA; ++channel) {
                 int sum = 0;
                 for (const std::uint8_t* pixel : block) {
                     sum += pixel[channel] * pixel[ALPHA];
                 }
-                target[channel] = alpha > 0 ? (sum + alpha / 2) / alpha : source[channel];
+                target[channel] = (sum + alpha / 2) / alpha;
             }
             target[ALPHA] = (alpha + 2) / 4;
         }

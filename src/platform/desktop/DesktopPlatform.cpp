@@ -12,6 +12,7 @@
 #include "platform/overlay/OverlayContainer.h"
 #include "platform/posix/FileCredentialStore.h"
 #include "platform/posix/FileStorage.h"
+#include "platform/posix/Heap.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlEventQueue.h"
 #include "platform/sdl/SdlHardware.h"
@@ -82,6 +83,7 @@ std::string DesktopPlatform::bundledDataFolder() {
 
 DesktopPlatform::DesktopPlatform(Options options)
     : mOptions(normalised(std::move(options))), mBackends(std::make_unique<Backends>(mOptions)) {
+    prepareHeap();
     if (mOptions.headless) {
         return;
     }

@@ -61,7 +61,8 @@ Surface load(File file, bool isPng) {
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     Surface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Plain colours are converted on their way into the bitmap; a palette or a transparent colour needs more.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
@@ -80,7 +81,7 @@ DecodedPicture decodePicture(File file) {
         return {nullptr, SDL_GetError()};
     }
     auto bitmap = make<Bitmap>(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, bitmap->pixels().data(), surface->w * 4);
     return {std::move(bitmap), {}};
 }

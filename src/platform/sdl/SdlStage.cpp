@@ -52,7 +52,7 @@ void SdlStage::enterFrame() {
     if (!mWindow.hasContext() && mOverlay->numChildren() > 0) {
         createContext();
     }
-    if (mWindow.hasContext()) {
+    if (mWindow.hasContext() && isSplashDue()) {
         show(mColor);
     }
 }
@@ -126,6 +126,12 @@ void SdlStage::setActive(bool active) {
         mPointers.releaseAll();
     }
     dispatchEvent(Event(active ? ACTIVATE : DEACTIVATE));
+}
+
+// Until the game draws, the window shows a still picture, and painting it at every frame would hold up the loading.
+bool SdlStage::isSplashDue() {
+    constexpr int SPLASH_RATE = 4; // frames per second
+    return mWindow.isOffscreen() || mSplashPacer.beginFrame(FramePacer::Clock::now(), SPLASH_RATE);
 }
 
 void SdlStage::show(std::optional<std::uint32_t> background) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Stage.h"
+#include "platform/desktop/FramePacer.h"
 #include "platform/gles/GlWindow.h"
 #include "platform/gles/GlesOverlayPainter.h"
 #include "platform/sdl/SdlKeyboard.h"
@@ -58,6 +59,7 @@ public:
 private:
     void handleWindowEvent(const SDL_WindowEvent& event);
     void setActive(bool active);
+    bool isSplashDue();
     void show(std::optional<std::uint32_t> background);
 
     SdlWindow mWindow;
@@ -77,6 +79,7 @@ private:
     SdlTypesetter mTypesetter;
     const Ref<OverlayContainer> mOverlay;
     std::optional<GlesOverlayPainter> mPainter;
+    FramePacer mSplashPacer;
     bool mGameHasPresented = false;
 };
 

@@ -39,6 +39,9 @@ public:
     bool hasContext() const { return mContext != nullptr; }
     bool hasFocus() const;
 
+    /// Only for an open window.
+    bool isOffscreen() const;
+
     /// Never zero.
     Size pixelSize() const;
     void resize(Size size);
@@ -56,7 +59,6 @@ private:
     using Handle = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;
 
     Handle createHandle() const;
-    bool isOffscreen() const;
     void setIcon();
 
     Options mOptions;

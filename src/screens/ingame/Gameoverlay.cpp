@@ -70,7 +70,7 @@ void Gameoverlay::showHitPoints(int hitPoints, int maximum) {
 }
 
 void Gameoverlay::onScoreUpdate(XEvent& event) {
-    // Writing the text allocates, so it waits until the whole number that it shows has changed.
+    // Setting the text lays it out anew, so it waits until the whole number that it shows has changed.
     const double exact = *event.getData<double>();
     const double score = exact < 1 ? 0 : roundHalfUp(exact);
     if (score != mLastScore) {

@@ -153,7 +153,7 @@ double XText::localScale() const {
 
 void XText::updateLines(int width) {
     if (mTextDirty) {
-        mCharacters = text::decode(shownText());
+        text::decode(shownText(), mCharacters);
         if (showAsPassword()) {
             std::ranges::fill(mCharacters, PASSWORD_CHAR_CODE);
         }

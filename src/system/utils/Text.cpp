@@ -99,12 +99,17 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 std::u32string decode(std::string_view text) {
     std::u32string codePoints;
+    decode(text, codePoints);
+    return codePoints;
+}
+
+void decode(std::string_view text, std::u32string& codePoints) {
+    codePoints.clear();
     while (!text.empty()) {
         if (const auto code = takeCodePoint(text)) {
             codePoints.push_back(*code);
         }
     }
-    return codePoints;
 }
 
 std::string percentEncode(std::string_view text) {

@@ -21,6 +21,9 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 /// The code points of a text. Broken UTF-8 is skipped.
 std::u32string decode(std::string_view text);
 
+/// The same into a string that keeps its storage.
+void decode(std::string_view text, std::u32string& codePoints);
+
 /// Escapes everything that has a meaning in a URL.
 std::string percentEncode(std::string_view text);
 
