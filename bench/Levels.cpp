@@ -32,6 +32,14 @@ constexpr int STACKED_LAYERS = 8;
 constexpr int FRAMES_PER_PICTURE = 30; // on the way between two measurements
 constexpr int WATCHED_FRAMES = 300;
 
+auto copyOf(const auto& list) {
+    return std::vector(list.begin(), list.end());
+}
+
+bool holdsAll(const auto& copy, const auto& list) {
+    return std::ranges::all_of(list, [&copy](const auto& item) { return std::ranges::count(copy, item) > 0; });
+}
+
 /// One run through a level, with stops for measuring.
 class Flight final {
 public:
@@ -107,15 +115,14 @@ private:
         for (int frame = 0; frame < WATCHED_FRAMES; ++frame) {
             mGame.steer();
             mGame.host().settle();
-            const std::vector<Ref<Entity>> shown(level.getEntities().begin(), level.getEntities().end());
-            const int numTexts = level.getXLayer()->getNumChildren();
+            const auto entities = copyOf(level.getEntities());
+            const auto texts = copyOf(level.getXLayer()->getChildren());
             const test::AllocationCounter allocations;
             tick();
             const std::size_t count = allocations.count();
 
-            const auto wasShown = [&](const Ref<Entity>& entity) { return std::ranges::count(shown, entity) > 0; };
             const bool isQuiet =
-                std::ranges::all_of(level.getEntities(), wasShown) && level.getXLayer()->getNumChildren() <= numTexts;
+                holdsAll(entities, level.getEntities()) && holdsAll(texts, level.getXLayer()->getChildren());
             if (std::exchange(wasQuiet, isQuiet) && isQuiet) {
                 ++numSteady;
                 most = std::max(most, count);

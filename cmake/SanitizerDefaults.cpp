@@ -1,7 +1,9 @@
 // The sanitizers look these functions up by name, so a program behaves the same however it is started.
 
 extern "C" const char* __asan_default_options() {
-    return "detect_leaks=1:abort_on_error=0";
+    // Its guess at where a library's thread-local block ends goes wrong at certain addresses, and crashes the leak
+    // check.
+    return "detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options() {
