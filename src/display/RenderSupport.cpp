@@ -37,6 +37,15 @@ constexpr std::string_view FRAGMENT_SHADER = R"(
         gl_FragColor = vec4(texel.rgb + tint.rgb, texel.a * tint.a);
     })";
 
+// Most batches have no tint at all, and a software renderer pays for one at every pixel.
+constexpr std::string_view PLAIN_FRAGMENT_SHADER = R"(
+    uniform sampler2D texture0;
+    varying vec2 texCoords;
+
+    void main() {
+        gl_FragColor = texture2D(texture0, texCoords);
+    })";
+
 Rectangle rectangleOf(const Patch& patch) {
     return {patch.left, patch.top, patch.right - patch.left, patch.bottom - patch.top};
 }
@@ -91,7 +100,7 @@ void RenderSupport::finishQuadBatch() {
 
     const Register toClipSpace = floats(2 / mSurfaceSize.x, -2 / mSurfaceSize.y, -1, 1);
     GpuContext& context = *mContext;
-    context.setProgram(mProgram.get());
+    context.setProgram(std::exchange(mIsTinted, false) ? mProgram.get() : mPlainProgram.get());
     context.setProgramConstants(ProgramType::VERTEX, 0, {&toClipSpace, 1});
     context.setVertexBufferAt(0, mVertexBuffer.get(), 0, VertexFormat::FLOAT_2);
     context.setVertexBufferAt(1, mVertexBuffer.get(), 2, VertexFormat::FLOAT_2);
@@ -114,6 +123,7 @@ RenderSupport::Color RenderSupport::colorOf(Tint tint) {
 void RenderSupport::createResources() {
     mQuads.reserve(MAX_QUADS);
     mProgram = mContext->createProgram(VERTEX_SHADER, FRAGMENT_SHADER);
+    mPlainProgram = mContext->createProgram(VERTEX_SHADER, PLAIN_FRAGMENT_SHADER);
     mVertexBuffer = mContext->createVertexBuffer(MAX_QUADS * VERTICES_PER_QUAD, sizeof(Vertex) / sizeof(float),
                                                  BufferUsage::DYNAMIC_DRAW);
     const auto indices = quadIndices(MAX_QUADS);
@@ -134,6 +144,7 @@ void RenderSupport::batchPatch(const Texture& texture, const Patch& patch, const
         finishQuadBatch();
         mPage = &texture.page();
     }
+    mIsTinted = mIsTinted || color != Color{0, 0, 0, 255};
     const Rectangle& texCoords = texture.texCoords();
     const auto vertex = [&](double x, double y) {
         const Point position = placement.apply({x, y});

@@ -66,6 +66,8 @@ private:
 
     Weak<platform::GpuContext> mContext;
     Ref<platform::GpuProgram> mProgram;
+    Ref<platform::GpuProgram> mPlainProgram;
+    bool mIsTinted = false; // of any quad in the batch
     Ref<platform::GpuVertexBuffer> mVertexBuffer;
     Ref<platform::GpuIndexBuffer> mIndexBuffer;
     int mNextQuad = 0; // in the vertex buffer
