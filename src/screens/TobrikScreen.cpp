@@ -40,12 +40,18 @@ bool isInternalError(int code) {
 
 void TobrikScreen::onLoadComplete() {
     if (Root* root = Root::getInstance()) {
-        registerXEventListener(*root, Root::MENU_BUTTON_EVENT, {this, &TobrikScreen::onMenuButton});
+        registerXEventListener(*root, Root::MENU_BUTTON_EVENT, {this, &TobrikScreen::onMenuEvent});
     }
     if (XButton* closeButton = findButton("uiBtClose")) {
         closeButton->addAnimation(make<XWobbleAnimation>());
     }
     XScreen::onLoadComplete();
+}
+
+void TobrikScreen::onMenuEvent(XEvent& event) {
+    if (!isClosed()) {
+        onMenuButton(event);
+    }
 }
 
 void TobrikScreen::setTabItems(std::vector<Weak<XTextInput>> fields) {

@@ -16,6 +16,7 @@ struct KeyboardEvent;
 /// The base of the game's own screens: it hears the root's menu event, tabs between text fields and reports errors.
 ///
 /// The screen that loaded last hears the menu event first. One that answers it overrides `onMenuButton` and stops it.
+/// A screen that is closing no longer hears it, so the event goes on to what the player sees beneath.
 class TobrikScreen : public XScreen {
 public:
     /// Lets Tab go round these fields.
@@ -34,6 +35,7 @@ protected:
     void onLoadComplete() override;
 
 private:
+    void onMenuEvent(XEvent& event);
     void onStageKeyDown(platform::KeyboardEvent& event);
 
     std::vector<Weak<XTextInput>> mTabItems;

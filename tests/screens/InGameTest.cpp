@@ -281,6 +281,18 @@ TEST_F(InGameTest, AScreenThatIsFadingOutNoLongerActsOnTheBackKey) {
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }
 
+TEST_F(InGameTest, AQuickSecondBackPassesTheClosingListAndResumesTheRun) {
+    play();
+    press(Keyboard::BACK);
+    tap("uiBt2");
+    ASSERT_TRUE(topIs<Highscore>());
+    host().input.pressKey(Keyboard::BACK);
+    host().input.pressKey(Keyboard::BACK);
+    settle();
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_TRUE(topIs<Gameoverlay>());
+}
+
 } // namespace
 
 } // namespace tobrik::test

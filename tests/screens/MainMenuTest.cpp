@@ -165,6 +165,16 @@ TEST_F(MainMenuTest, ACardStartsItsLevelLongAfterTheMenuIsGone) {
     }
 }
 
+TEST_F(MainMenuTest, AMenuThatIsFadingOutLetsTheBackKeyPass) {
+    launch();
+    const Weak<XScreen> menu = &top();
+    click("uiLevel00.uiBtLevel");
+    ASSERT_TRUE(menu && menu->isClosed());
+    host().input.pressKey(Keyboard::BACK);
+    EXPECT_FALSE(host().application().exitStatus());
+    EXPECT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+}
+
 TEST_F(MainMenuTest, QuittingDuringTheLoadingScreenStartsNoLevel) {
     launch();
     tap("uiLevel00.uiBtLevel");

@@ -131,11 +131,8 @@ void GameOver::goHome() {
 }
 
 void GameOver::onMenuButton(XEvent& event) {
-    // While it fades out the next run has begun, and the event means a pause.
-    if (!isClosed()) {
-        event.setStop(true);
-        goHome();
-    }
+    event.setStop(true);
+    goHome();
 }
 
 } // namespace tobrik

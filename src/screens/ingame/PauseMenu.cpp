@@ -36,9 +36,7 @@ void PauseMenu::onButtonClick(XButton& button) {
 
 void PauseMenu::onMenuButton(XEvent& event) {
     event.setStop(true);
-    if (!isClosed()) {
-        continuePlaying();
-    }
+    continuePlaying();
 }
 
 void PauseMenu::continuePlaying() {
