@@ -17,6 +17,7 @@
 #include "system/utils/Utils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tobrik {
 namespace {
@@ -93,6 +94,33 @@ void TobrikScreen::defaultErrorCodeHandling(const Request& request, const Callba
         addChild(PopUp::createOkPopUp("IDS_ERROR", "IDS_ERROR_" + name, callback));
     }
     TrackingManager::getInstance().trackEvent("error", name, request.getFunctionName(), 1);
+}
+
+RequestCallback TobrikScreen::replyOnce(const RequestCallback& onReply) {
+    if (std::exchange(mIsRequestPending, true)) {
+        return nullptr;
+    }
+    mOnReply = onReply;
+    return {this, &TobrikScreen::onPendingReply};
+}
+
+Callback<> TobrikScreen::doneOnce(const Callback<>& onDone) {
+    if (std::exchange(mIsRequestPending, true)) {
+        return nullptr;
+    }
+    mOnDone = onDone;
+    return {this, &TobrikScreen::onPendingDone};
+}
+
+// Free again before passing on, so that the reply may start the next request.
+void TobrikScreen::onPendingReply(Request& request) {
+    mIsRequestPending = false;
+    mOnReply.callOnce(request);
+}
+
+void TobrikScreen::onPendingDone() {
+    mIsRequestPending = false;
+    mOnDone.callOnce();
 }
 
 void TobrikScreen::openLink(std::string_view textID, std::string_view address) {

@@ -29,6 +29,16 @@ public:
     void defaultErrorCodeHandling(const Request& request, const Callback<int>& callback = nullptr);
 
 protected:
+    /// The callback for the request that the player's tap starts, or null while the last one is still on its way, and
+    /// then the tap should send nothing. Whatever sends the request (`call`, the profile) calls it back with the reply,
+    /// which goes on to `onReply`. So a form never sends twice what the player meant once.
+    RequestCallback replyOnce(const RequestCallback& onReply);
+
+    /// The same for an operation that calls back without its request, such as the profile's refresh.
+    Callback<> doneOnce(const Callback<>& onDone);
+
+    bool isRequestPending() const { return mIsRequestPending; }
+
     /// Opens the link that the text id makes of an address from the settings. An empty address opens nothing.
     static void openLink(std::string_view textID, std::string_view address);
 
@@ -38,7 +48,13 @@ private:
     void onMenuEvent(XEvent& event);
     void onStageKeyDown(platform::KeyboardEvent& event);
 
+    void onPendingReply(Request& request);
+    void onPendingDone();
+
     std::vector<Weak<XTextInput>> mTabItems;
+    RequestCallback mOnReply;
+    Callback<> mOnDone;
+    bool mIsRequestPending = false;
 };
 
 } // namespace tobrik

@@ -86,7 +86,7 @@ void GameOver::onButtonClick(XButton& button) {
     const std::string_view name = button.name();
     if (name == "uiMTXResurrect") {
         requestContinue();
-    } else if (name == "uiBtHighscore" && !mIsContinuePending) { // else the run would go on behind the list
+    } else if (name == "uiBtHighscore" && !isRequestPending()) { // else the run would go on behind the list
         Root::addScreen(make<Highscore>(Level::getInstance()->getLevelID()));
     } else if (name == "uiBtClose") {
         goHome();
@@ -97,13 +97,12 @@ void GameOver::onButtonClick(XButton& button) {
 }
 
 void GameOver::requestContinue() {
-    if (!std::exchange(mIsContinuePending, true)) {
-        call("games/continue", Json::object(), {this, &GameOver::onContinueReply});
+    if (const RequestCallback reply = replyOnce({this, &GameOver::onContinueReply})) {
+        call("games/continue", Json::object(), reply);
     }
 }
 
 void GameOver::onContinueReply(Request& request) {
-    mIsContinuePending = false;
     if (!request.succeeded()) {
         if (!isClosed()) {
             addChild(PopUp::createOkPopUp("IDS_NOT_ENOUGH_MTX", "IDS_NOT_ENOUGH_MTX_MESSAGE", nullptr, "mtx"));

@@ -25,7 +25,6 @@ private:
     void onMenuButton(XEvent& event) override;
 
     Weak<XText> mMessage;
-    bool mIsContinuePending = false;
 };
 
 } // namespace tobrik

@@ -31,7 +31,7 @@ void BuyItem::onLoadComplete() {
 }
 
 void BuyItem::onButtonClick(XButton& button) {
-    if (button.name() == "uiBtBuy" && !mIsBuying) {
+    if (button.name() == "uiBtBuy") {
         buy();
     }
     TobrikScreen::onButtonClick(button);
@@ -45,18 +45,19 @@ void BuyItem::buy() {
             PopUp::createOkPopUp("IDS_BUY_ITEM", Locale::translate("IDS_BUY_ITEM_ERROR", {missing}), nullptr, "mtx"));
         return;
     }
-    mIsBuying = true;
-    call("shop/buy", {{"name", mItemData.family}, {"level", mItemData.level}}, {this, &BuyItem::onBought});
+    if (const RequestCallback reply = replyOnce({this, &BuyItem::onBought})) {
+        call("shop/buy", {{"name", mItemData.family}, {"level", mItemData.level}}, reply);
+    }
 }
 
 void BuyItem::onBought(Request& request) {
     if (!request.succeeded()) {
-        mIsBuying = false;
         return;
     }
     TrackingManager::getInstance().trackEvent("mtx", mItemData.family, "ingameshop",
                                               mItemData.costs.getResource(Resources::MTX));
-    ProfileManager::getInstance().updateResources({this, &BuyItem::close});
+    // Until the popup goes, a tap must not buy again what the refresh is about to show as bought.
+    ProfileManager::getInstance().updateResources(doneOnce({this, &BuyItem::close}));
 }
 
 } // namespace tobrik

@@ -24,7 +24,6 @@ private:
 
     const ShopEntry mItemData;
     const ResourceBundle mCosts;
-    bool mIsBuying = false; // stays set after a purchase, while the popup goes
 };
 
 } // namespace tobrik

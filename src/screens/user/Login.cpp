@@ -69,9 +69,10 @@ void Login::onButtonClick(XButton& button) {
 }
 
 void Login::logInWithPassword() {
-    ProfileManager::getInstance().login(requireElement<XText>(*this, "uiName").text(),
-                                        platform::md5(requireElement<XText>(*this, "uiPassword").text()),
-                                        {this, &Login::onLogin});
+    if (const RequestCallback reply = replyOnce({this, &Login::onLogin})) {
+        ProfileManager::getInstance().login(requireElement<XText>(*this, "uiName").text(),
+                                            platform::md5(requireElement<XText>(*this, "uiPassword").text()), reply);
+    }
 }
 
 void Login::onLogin(Request& request) {
@@ -85,10 +86,16 @@ void Login::onLogin(Request& request) {
 void Login::logOutOrRegister() {
     ProfileManager& profile = ProfileManager::getInstance();
     if (profile.isRegistered()) {
-        profile.createUser({this, &Login::close});
+        becomeGuest();
     } else {
         close();
         Root::addScreen(make<Register>());
+    }
+}
+
+void Login::becomeGuest() {
+    if (const RequestCallback reply = replyOnce({this, &Login::close})) {
+        ProfileManager::getInstance().createUser(reply);
     }
 }
 
@@ -109,7 +116,7 @@ void Login::onFacebookSignIn() {
         Root::addScreen(pleaseWait);
         profile.loginWithFacebook(token, {this, &Login::onFacebookLogin});
     } else if (!profile.getFacebookID().empty()) {
-        profile.createUser({this, &Login::close});
+        becomeGuest();
     } else {
         close();
     }

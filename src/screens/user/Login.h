@@ -20,6 +20,8 @@ private:
     void logInWithPassword();
     void onLogin(Request& request);
     void logOutOrRegister();
+    /// Leaves the account for a new guest, and closes once the server has made it.
+    void becomeGuest();
 
     void signInToFacebook();
     void onFacebookSignIn();

@@ -40,11 +40,17 @@ void Options::onDispose() {
 
 void Options::onButtonClick(XButton& button) {
     if (button.name() == "uiBtRedeem") {
-        call("shop/code", {{"code", requireElement<XText>(*this, "uiCode").text()}}, {this, &Options::onRedeemed});
+        redeem();
     } else if (button.name() == "uiBtImpressum") {
         openLink("IDS_IMPRESSUM_URL", Settings::get().legalNoticeUrl);
     }
     DismissibleScreen::onButtonClick(button);
+}
+
+void Options::redeem() {
+    if (const RequestCallback reply = replyOnce({this, &Options::onRedeemed})) {
+        call("shop/code", {{"code", requireElement<XText>(*this, "uiCode").text()}}, reply);
+    }
 }
 
 void Options::onRedeemed(Request& request) {

@@ -16,6 +16,7 @@ private:
     void onMenuButton(XEvent& event) override;
     void onDispose() override;
 
+    void redeem();
     void onRedeemed(Request& request);
 };
 

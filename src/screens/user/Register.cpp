@@ -83,8 +83,10 @@ void Register::submit() {
         addChild(PopUp::createOkPopUp("IDS_REGISTER_PROBLEM", problem));
         return;
     }
-    ProfileManager::getInstance().registerUser(mTextName->text(), mTextEmail->text(),
-                                               platform::md5(mTextPassword->text()), {this, &Register::onRegistered});
+    if (const RequestCallback reply = replyOnce({this, &Register::onRegistered})) {
+        ProfileManager::getInstance().registerUser(mTextName->text(), mTextEmail->text(),
+                                                   platform::md5(mTextPassword->text()), reply);
+    }
 }
 
 void Register::onRegistered(Request& request) {

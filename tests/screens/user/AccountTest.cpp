@@ -198,6 +198,49 @@ TEST_F(AccountTest, ABonusCodeWorksOnce) {
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }
 
+TEST_F(AccountTest, EachFormSendsOneRequestHoweverOftenItIsTapped) {
+    launch();
+    const CannedServer server(R"({"shop/code": {"data": {}},
+        "user/login": {"data": {"_id": "9", "name": "Ada", "isRegistered": true}},
+        "user/create": {"data": {"_id": "10", "name": "guest10"}},
+        "user/register": {"data": {"_id": "10", "isRegistered": true}}})");
+    const auto tapThrice = [&](std::string_view button, std::string_view function) {
+        click(button);
+        click(button);
+        tap(button);
+        EXPECT_EQ(server.callsTo(function).size(), 1u) << function;
+    };
+
+    tapRoot("uiBtMenu");
+    tapThrice("uiBtRedeem", "shop/code");
+    EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_BONUSCODE_SUCCESS"));
+    tap("uiBt1");
+    EXPECT_TRUE(topIs<Options>());
+    tapRoot("uiBtMenu");
+
+    tap("uiBtUser");
+    type("uiName", "ada@example.org");
+    type("uiPassword", "secret");
+    tapThrice("uiBtOk", "user/login");
+    ASSERT_TRUE(topIs<MainMenu>());
+
+    tap("uiBtUser");
+    tapThrice("uiBtRegister", "user/create");
+    ASSERT_TRUE(topIs<MainMenu>());
+
+    openRegistration();
+    for (const char* text : {"Ada", "ada@example.org", "secret"}) {
+        press(Keyboard::TAB);
+        host().input.type(text);
+    }
+    tap("uiAGB");
+    tapThrice("uiBtRegister", "user/register");
+    EXPECT_TRUE(topIs<MainMenu>());
+    for (const auto& event : host().analytics.events) {
+        EXPECT_NE(event.category, "error") << event.action;
+    }
+}
+
 TEST_F(AccountTest, AFieldIsWorkedWithKeysAloneAndShowsItsFocus) {
     launch({.bonusCodes = R"({"KEYS": {"tomato": 1}})"});
     tapRoot("uiBtMenu");
