@@ -1,6 +1,7 @@
 #include "screens/menu/MainMenu.h"
 
 #include "game/level/Level.h"
+#include "screens/CannedServer.h"
 #include "screens/Highscore.h"
 #include "screens/Root.h"
 #include "screens/ScreenFixture.h"
@@ -139,6 +140,22 @@ TEST_F(MainMenuTest, LevelsUnlockInOrderAndForTomatoes) {
     tap("uiLevel02.uiBtLevel");
     tap("uiBt1");
     EXPECT_THAT(textOf("uiMessage"), HasSubstr("still need a connection"));
+}
+
+TEST_F(MainMenuTest, AnUnlockOnItsWayIsNotSentAgain) {
+    launch();
+    give(100, 0);
+    CannedServer server(R"({"games/unlock": {"data": {}}})");
+    server.holdBack(true);
+    for (int offer = 0; offer < 2; ++offer) {
+        click("uiLevel01.uiBtLevel");
+        host().runFor(1000);
+        click("uiBt1");
+        host().runFor(1000);
+    }
+    server.holdBack(false);
+    settle();
+    EXPECT_EQ(server.callsTo("games/unlock").size(), 1u);
 }
 
 TEST_F(MainMenuTest, ACardStartsItsLevelLongAfterTheMenuIsGone) {

@@ -137,8 +137,11 @@ void MainMenu::chooseLevel(int level) {
 }
 
 void MainMenu::onUnlockAnswer(int result) {
-    if (result == PopUp::RESULT_OK) {
-        call("games/unlock", {{"level", mLevelToUnlock}}, {this, &MainMenu::onUnlockReply});
+    if (result != PopUp::RESULT_OK) {
+        return;
+    }
+    if (const RequestCallback reply = replyOnce({this, &MainMenu::onUnlockReply})) {
+        call("games/unlock", {{"level", mLevelToUnlock}}, reply);
     }
 }
 
