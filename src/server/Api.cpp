@@ -1,7 +1,6 @@
 #include "server/Api.h"
 
 #include "enums/Resources.h"
-#include "server/BonusCodes.h"
 #include "server/Params.h"
 #include "server/Refusal.h"
 
@@ -13,7 +12,6 @@
 namespace tobrik::server {
 namespace {
 
-constexpr int MAX_DELTA = 1'000'000;
 constexpr int MAX_PAGE_ROWS = 100;
 
 Database openDatabase(const std::filesystem::path& file) {
@@ -27,7 +25,7 @@ Database openDatabase(const std::filesystem::path& file) {
 } // namespace
 
 Api::Api(const ServerOptions& options)
-    : mCodesFile(options.codes),
+    : mBonusCodes(options.codes),
       mMinVersion(parseVersion(options.minVersion)),
       mDatabase(openDatabase(options.database)),
       mAccounts(mDatabase, options.hashCost),
@@ -127,8 +125,8 @@ Json Api::player(UserId user, const Params&) {
 }
 
 Json Api::delta(UserId user, const Params& params) {
-    mPlayers.changeFunds(user, {.tomato = params.integer(Resources::TOMATO, -MAX_DELTA, MAX_DELTA),
-                                .mtx = params.integer(Resources::MTX, -MAX_DELTA, MAX_DELTA)});
+    mPlayers.changeFunds(user, {.tomato = params.integer(Resources::TOMATO, -Funds::MAX_CHANGE, Funds::MAX_CHANGE),
+                                .mtx = params.integer(Resources::MTX, -Funds::MAX_CHANGE, Funds::MAX_CHANGE)});
     return Json::object();
 }
 
@@ -164,7 +162,7 @@ Json Api::listScores(UserId user, const Params& params) {
 
 Json Api::redeemCode(UserId user, const Params& params) {
     const std::string code = params.text("code");
-    const std::optional<Funds> gift = findBonusCode(mCodesFile, code);
+    const std::optional<Funds> gift = mBonusCodes.find(code);
     require(gift.has_value(), Errors::INVALID_BONUS_CODE);
     mPlayers.redeem(user, code, *gift);
     return Json::object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Accounts.h"
+#include "server/BonusCodes.h"
 #include "server/Catalogue.h"
 #include "server/Database.h"
 #include "server/Highscores.h"
@@ -63,7 +64,7 @@ private:
     Json listItems(UserId, const Params&);
     Json buy(UserId user, const Params& params);
 
-    const std::filesystem::path mCodesFile;
+    BonusCodes mBonusCodes;
     const std::optional<Version> mMinVersion;
     const Catalogue mCatalogue;
     Database mDatabase;

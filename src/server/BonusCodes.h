@@ -4,11 +4,27 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace tobrik::server {
 
-/// What a bonus code gives. The file is read anew each time, so codes can be added while the server runs.
-std::optional<Funds> findBonusCode(const std::filesystem::path& codesFile, const std::string& code);
+/// The bonus codes of a file such as {"WELCOME": {"tomato": 50, "mtx": 5}}. The file is read anew at each look-up, so
+/// codes can be added while the server runs. An entry that gives anything but whole amounts of the resources that we
+/// keep, from 0 to `Funds::MAX_CHANGE`, or that gives nothing, is reported once and left out.
+class BonusCodes final {
+public:
+    /// Reads the file at once, so that a faulty entry is reported at start rather than when a player meets it.
+    explicit BonusCodes(std::filesystem::path file);
+
+    std::optional<Funds> find(const std::string& code);
+
+private:
+    Json read() const;
+    std::optional<Funds> check(const std::string& code, const Json& entry);
+
+    const std::filesystem::path mFile;
+    std::set<std::string> mReported;
+};
 
 } // namespace tobrik::server

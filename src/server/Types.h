@@ -11,6 +11,10 @@ using UserId = std::int64_t;
 
 /// An amount of the two resources that the server keeps: a holding, a price or a change.
 struct Funds {
+    /// The most that one change, a gift or a delta, moves a resource. The counters show up to 2³¹ − 1, and a purse
+    /// would need thousands of such changes to pass that.
+    static constexpr int MAX_CHANGE = 1'000'000;
+
     std::int64_t tomato = 0;
     std::int64_t mtx = 0;
 

@@ -259,6 +259,51 @@ TEST_F(GameServerTest, ABonusCodePaysOnceForEachAccount) {
     expectCodes({{"shop/code", gift, DEFAULT}});
 }
 
+TEST_F(GameServerTest, ABonusCodeThatCannotPayInFullIsReportedAtStartAndLeftOut) {
+    const struct {
+        const char* code;
+        const char* gift;
+        json pays; // null if the code is left out
+    } cases[] = {
+        {"ROUND", R"({"tomato": 50.0, "mtx": 0})", funds(50, 0)},
+        {"MOST", R"({"mtx": 1000000})", funds(0, 1'000'000)},
+        {"TOO_MANY", R"({"tomato": 1000001})", nullptr},
+        {"HUGE", R"({"tomato": 1e300})", nullptr},
+        {"BEYOND_THE_COUNTERS", R"({"mtx": 2147483647})", nullptr},
+        {"TEXT", R"({"tomato": "NaN"})", nullptr},
+        {"PART", R"({"tomato": 5, "mtx": 0.5})", nullptr},
+        {"DEBT", R"({"tomato": -5})", nullptr},
+        {"NESTED", R"({"tomato": {}})", nullptr},
+        {"NOTHING", R"({})", nullptr},
+        {"ZERO", R"({"tomato": 0})", nullptr},
+        {"UNKNOWN", R"({"tomato": 5, "gold": 5})", nullptr},
+        {"LIST", R"([5])", nullptr},
+    };
+    json file;
+    for (const auto& entry : cases) {
+        file[entry.code] = json::parse(entry.gift);
+    }
+    std::ofstream(mOptions.codes) << file;
+    testing::internal::CaptureStderr();
+    restart();
+    const std::string report = testing::internal::GetCapturedStderr();
+
+    testing::internal::CaptureStderr();
+    for (const auto& [code, gift, pays] : cases) {
+        SCOPED_TRACE(code);
+        const std::string name = json(code).dump();
+        std::size_t mentions = 0;
+        for (auto at = report.find(name); at != std::string::npos; at = report.find(name, at + 1)) {
+            ++mentions;
+        }
+        EXPECT_EQ(mentions, pays.is_null() ? 1 : 0);
+        setFunds(0, 0);
+        expectCodes({{"shop/code", json{{"code", code}}.dump(), pays.is_null() ? INVALID_BONUS_CODE : DEFAULT}});
+        EXPECT_EQ(funds(), pays.is_null() ? funds(0, 0) : pays);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported again";
+}
+
 TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
     setFunds(25, 0);
     {
