@@ -15,6 +15,7 @@ std::string_view reverse(int code) {
     case NO_CONNECTION: return "NO_CONNECTION";
     case INVALID_BONUS_CODE: return "INVALID_BONUS_CODE";
     case INVALID_FB_TOKEN: return "INVALID_FB_TOKEN";
+    case INVALID_PAYMENT_TRANSACTION: return "INVALID_PAYMENT_TRANSACTION";
     case VERSION_TOO_OLD: return "VERSION_TOO_OLD";
     default: return {};
     }

@@ -16,6 +16,7 @@ constexpr int ENTITY_ALREADY_EXISTS = 7;
 constexpr int NO_CONNECTION = 8; ///< also what the transport reports when it gets no usable reply
 constexpr int INVALID_BONUS_CODE = 9;
 constexpr int INVALID_FB_TOKEN = 10;
+constexpr int INVALID_PAYMENT_TRANSACTION = 11;
 constexpr int VERSION_TOO_OLD = 12;
 
 /// The name of a code's constant; empty for an unknown code.

@@ -84,6 +84,7 @@ TEST_F(DialogsTest, AServerErrorBecomesAPopUpAndAnAnalyticsEvent) {
         const char* icon;
     } cases[] = {{8, "NO_CONNECTION", "(Error 8)", "tobrik_error"},
                  {3, "USER_ALREADY_EXISTS", "already taken", "tomato"},
+                 {11, "INVALID_PAYMENT_TRANSACTION", "payment", "tomato"},
                  {77, "", "Error", "tomato"}};
     for (const auto& [code, action, message, icon] : cases) {
         request->setErrorCode(code);
