@@ -1,20 +1,17 @@
 #include "system/ui/XImage.h"
 
-#include "system/config/Settings.h"
 #include "system/gfx/resource/Texture2D.h"
 #include "system/load/LoadingManager.h"
 #include "system/load/loader/TextureLoader.h"
 #include "system/pool/Pool.h"
+#include "system/social/facebook/TinyFB.h"
 #include "system/ui/XLibrary.h"
 #include "system/ui/rendering/XUIRenderer.h"
-#include "system/utils/Text.h"
 
 #include <array>
 
 namespace tobrik {
 namespace {
-
-constexpr std::string_view AVATAR_QUERY = "/picture?type=square&width=128&height=128";
 
 std::string textureKey(std::string_view url) {
     return "tex" + std::string(url);
@@ -66,8 +63,7 @@ void XImage::setUrl(std::string_view url, std::string_view defaultImage) {
 }
 
 void XImage::setFacebookAvatar(std::string_view userId, std::string_view defaultImage) {
-    const std::string& graph = Settings::get().facebookGraphUrl;
-    setUrl(graph.empty() ? "" : graph + "/" + text::percentEncode(userId) + std::string(AVATAR_QUERY), defaultImage);
+    setUrl(TinyFB::getPictureURL(userId), defaultImage);
 }
 
 bool XImage::isLoading() const {

@@ -4,6 +4,7 @@
 #include "system/config/Settings.h"
 #include "system/social/facebook/FBRequest.h"
 #include "system/social/facebook/TinyMobileFB.h"
+#include "system/utils/Text.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,10 @@ TinyFB& TinyFB::getInstance() {
 }
 
 std::string TinyFB::getPictureURL(std::string_view userID) {
-    return fmt::format("{}/{}/picture?type=square&width=128&height=128", Settings::get().facebookGraphUrl, userID);
+    const std::string& graph = Settings::get().facebookGraphUrl;
+    return graph.empty()
+               ? std::string()
+               : fmt::format("{}/{}/picture?type=square&width=128&height=128", graph, text::percentEncode(userID));
 }
 
 void TinyFB::init(const std::string& applicationID, const Callback<>&) {

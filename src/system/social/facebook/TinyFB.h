@@ -17,7 +17,7 @@ public:
 
     static TinyFB& getInstance();
 
-    /// Where a user's profile picture can be loaded.
+    /// Where a user's square profile picture of 128 pixels can be loaded; empty while no graph address is set.
     static std::string getPictureURL(std::string_view userID);
 
     virtual void init(const std::string& applicationID, const Callback<>& callback = nullptr);
