@@ -2,6 +2,10 @@
 
 #include "game/profile/ProfileManager.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 namespace tobrik {
 namespace {
 
@@ -17,6 +21,14 @@ constexpr ParticleKind SPARKS  {"texSparks",   64,    0.015, -0.0003, 0.005, 0, 
 constexpr ParticleKind LEAVES  {"texLeafs",    8,     0.07,  0.0001,  0.01,  -0.5, 0.0003,  1.3,   SPIN,    true};
 constexpr ParticleKind BATS    {"texBats",     8,     0.1,   0.0001,  0,     0,    0.0003,  0,     FLAP,    false};
 // clang-format on
+
+// The shader takes whole periods off its clocks, which moves no particle only while every depth, a multiple of one in
+// twice the count, is exact in a float.
+static_assert(std::ranges::all_of(std::array{FLOWERS, CONFETTI, SNOW, DUST, SPARKS, LEAVES, BATS},
+                                  [](const ParticleKind& kind) {
+                                      return std::has_single_bit(static_cast<unsigned>(kind.count));
+                                  }),
+              "particle counts are powers of two");
 
 bool isWorn(int slot, std::string_view item) {
     return ProfileManager::getInstance().getSlot(slot) == item;

@@ -13,6 +13,7 @@
 #include "system/load/LoadingManager.h"
 #include "system/utils/Utils.h"
 
+#include <bit>
 #include <numbers>
 
 namespace tobrik {
@@ -32,8 +33,10 @@ constexpr double MAX_FLAP_PHASE = 1000;
 constexpr double FIELD_SIDE = 2.1; // clip units: a little more than the screen, so small particles wrap unseen
 constexpr double CAMERA_WITHOUT_HERO = 100;
 
-// Spin factors are whole multiples of one in this many, so after this many turns every particle is as it began.
-constexpr double SPIN_STEPS = 256;
+// Spin factors are whole multiples of one in this many, so after this many turns every particle is as it began. A power
+// of two keeps each factor exact in a float.
+constexpr int SPIN_STEPS = 256;
+static_assert(std::has_single_bit(unsigned{SPIN_STEPS}), "spin factors are exact in a float");
 
 struct Vertex {
     std::array<float, 3> position;
