@@ -1,6 +1,7 @@
 #include "game/SoundController.h"
 #include "game/TestGame.h"
 #include "game/entities/mobs/Fireball.h"
+#include "game/entities/mobs/HangingMob.h"
 #include "game/entities/mobs/LavaDrop.h"
 #include "game/entities/mobs/Spider.h"
 #include "game/level/EntityQueue.h"
@@ -24,6 +25,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -53,20 +55,9 @@ struct ThemesTest : testing::Test, TestGame {
     static void leave() { game().setState(Game::GAME_STATE_START_MENU); }
 };
 
-TEST_F(ThemesTest, TheFirstGrottoIsTheSameAtEveryLaunch) {
-    startLevel<Grotto>();
-    const auto stalactites = waiting<Stalactite>();
-    ASSERT_EQ(stalactites.size(), 500u);
-    EXPECT_NEAR(stalactites[0]->getPos().x, 2461.24, 0.01);
-    EXPECT_NEAR(stalactites[1]->getPos().x - stalactites[0]->getPos().x, 1548.16, 0.01);
-
-    const auto stalagmites = waiting<Stalagmite>();
-    EXPECT_NEAR(stalagmites.front()->getPos().x, 1600.62, 0.01);
-    EXPECT_LT(stalagmites.back()->getPos().x, stalactites[248]->getPos().x) << "later gaps are too narrow for one";
-
-    const auto spider = waiting<Spider>().front();
-    EXPECT_EQ(spider->getPos().x, 1954);
-    EXPECT_DOUBLE_EQ(spider->power(), 151.954);
+template <class... Kinds>
+bool isA(const Ref<Entity>& entity) {
+    return (static_cast<bool>(entity.as<Kinds>()) || ...);
 }
 
 TEST_F(ThemesTest, AThemeKeepsTheConfigurationThatItFirstMet) {
@@ -206,6 +197,63 @@ struct EachThemeTest : ThemesTest, testing::WithParamInterface<int> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Level, EachThemeTest, testing::Range(0, LEVEL_COUNT));
+
+TEST_P(EachThemeTest, TheFirstCourseIsTheSameAtEveryLaunch) {
+    using Kind = bool (*)(const Ref<Entity>&);
+    constexpr double NONE = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Kind isEnd;    // stands at the end of every round
+        Kind isMiddle; // stands in the middle of a wide gap
+        Kind isChosen; // an end whose kind the course draws, if any
+        double firstEnd;
+        double secondGap;
+        double firstMiddle;
+        int middles;
+        int lastWideRound; // the later gaps are too narrow for an obstacle in the middle
+        int chosen;
+        int hangingMobs;
+        double firstHangingMob; // NONE where the course does not place it
+        double firstPower;
+    } courses[] = {
+        {isA<Stalactite>, isA<Stalagmite>, nullptr, 2461.24, 1548.16, 1600.62, 145, 247, 0, 127, 1954, 151.954},
+        {isA<GraveyardTop, GraveyardLamp>, isA<GraveyardBottom>, isA<GraveyardTop>, 2461.24, 1548.16, 1600.62, 151, 235,
+         152, 117, 3302, 153.302},
+        {isA<LavaTop, LavaBottom>, nullptr, nullptr, 2460.24, 1756.02, NONE, 0, 0, 0, 68, 7053, 157.053},
+        {isA<JungleTop, JungleFaceTop>, isA<JungleBottom>, nullptr, 3322.36, 2638.03, 2031.18, 215, 303, 0, 190, NONE,
+         0},
+    };
+    const auto& course = courses[GetParam()];
+    const auto placesOf = [](Kind kind) {
+        std::vector<double> places;
+        for (const Ref<Entity>& entity : waiting<Entity>()) {
+            if (kind && kind(entity)) {
+                places.push_back(entity->getPos().x);
+            }
+        }
+        return places;
+    };
+
+    const std::vector<double> ends = placesOf(course.isEnd);
+    ASSERT_EQ(ends.size(), 500u);
+    EXPECT_NEAR(ends[0], course.firstEnd, 0.01);
+    EXPECT_NEAR(ends[1] - ends[0], course.secondGap, 0.01);
+    EXPECT_EQ(placesOf(course.isChosen).size(), course.chosen);
+
+    const std::vector<double> middles = placesOf(course.isMiddle);
+    ASSERT_EQ(middles.size(), course.middles);
+    if (!middles.empty()) {
+        EXPECT_NEAR(middles.front(), course.firstMiddle, 0.01);
+        EXPECT_LT(middles.back(), ends[course.lastWideRound]);
+        EXPECT_GT(middles.back(), ends[course.lastWideRound - 1]);
+    }
+
+    const auto hanging = waiting<HangingMob>();
+    ASSERT_EQ(hanging.size(), course.hangingMobs);
+    if (!std::isnan(course.firstHangingMob)) {
+        EXPECT_EQ(hanging.front()->getPos().x, course.firstHangingMob);
+        EXPECT_DOUBLE_EQ(hanging.front()->power(), course.firstPower);
+    }
+}
 
 TEST_P(EachThemeTest, AGoodPlayerFliesFarWithoutTouchingAnObstacle) {
     RenderManager::getInstance().enable(false);
