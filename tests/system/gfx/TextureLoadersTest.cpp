@@ -97,7 +97,9 @@ TEST_F(TextureLoadersTest, AWorldAtlasSizesItsPicturesInUnitsFromLinesOrXml) {
         <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/>
         <region name="outside" x="60" y="0" width="8" height="8"/><region/></atlas>)");
 
-    for (const auto& [file, height] : {std::pair("art/sheet.atlas", 21), std::pair("art/sheet.XML", 42)}) {
+    data.write("art/sheet", ATLAS);
+    for (const auto& [file, height] :
+         {std::pair("art/sheet.atlas", 21), std::pair("art/sheet", 21), std::pair("art/sheet.XML", 42)}) {
         const std::string name = std::string("atlas of ") + file;
         ASSERT_TRUE(run(make<DisplayListAtlasLoader>(name, "art/sheet.atf", file)));
         const auto atlas = cache.getTextureAtlas(name);

@@ -12,11 +12,20 @@ namespace {
 
 using display::AtlasDescription;
 
+/// Keeps the bytes of a description in lines as they are, whatever its name ends in.
+class LinesLoader final : public GFXLoader {
+public:
+    using GFXLoader::GFXLoader;
+
+private:
+    void processData(const Ref<ByteArray>& data) override { applyData(data); }
+};
+
 Ref<BaseLoader> descriptionLoader(const std::string& file) {
     if (text::toLower(file).find(".xml") != std::string::npos) {
         return make<XMLLoader>(file);
     }
-    return make<GFXLoader>(file);
+    return make<LinesLoader>(file);
 }
 
 AtlasDescription cachedDescription(const std::string& file) {

@@ -4,8 +4,8 @@
 
 namespace tobrik {
 
-/// Loads a texture and its description, an `.atlas` or XML file, as a `display::TextureAtlas`, under a name of the
-/// caller's choosing.
+/// Loads a texture and its description as a `display::TextureAtlas`, under a name of the caller's choosing. The
+/// description is an XML document if its name says so, and the lines of an `.atlas` file whatever else it is called.
 class DisplayListAtlasLoader final : public GFXLoader {
 public:
     DisplayListAtlasLoader(std::string_view name, std::string_view textureFile, std::string_view atlasFile);
