@@ -9,6 +9,7 @@
 #include "system/hardware/Device.h"
 #include "system/network/ServerManager.h"
 #include "system/ui/XUIManager.h"
+#include "system/utils/Globals.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,9 @@ TestGame::TestGame(const HostOptions& options)
       mServer({.database = host.userFolder() + "/server.sqlite", .hashCost = server::HashCost::MINIMAL}) {
     host.setRasterizing(false);
     Device::init();
+    for (const auto& [name, value] : host.application().launchParameters()) {
+        Globals::getInstance().setValue(name, value);
+    }
     IGameScreens::set(&screens);
     ServerManager::getInstance().setup(mServer.address(), AppManager::getInstance().getVersion());
     AppManager::getInstance().init();

@@ -3,6 +3,7 @@
 #include "system/events/XEventDispatcher.h"
 
 #include <string>
+#include <vector>
 
 namespace tobrik {
 
@@ -18,11 +19,18 @@ public:
     const Ref<RefCounted>& getData() const { return mData; }
     void setData(Ref<RefCounted> data) {
         mData = std::move(data);
-        mState = DATA_STATE_AVAILABLE;
+        setState(DATA_STATE_AVAILABLE);
     }
 
     State getState() const { return mState; }
-    void setState(State state) { mState = state; }
+    void setState(State state) {
+        mState = state;
+        mNeeds.clear();
+    }
+
+    /// The names of the assets that the asset's load waits for, while it is loading.
+    const std::vector<std::string>& getNeeds() const { return mNeeds; }
+    void addNeed(std::string_view name) { mNeeds.emplace_back(name); }
 
 private:
     void onDispose() override {
@@ -36,6 +44,7 @@ private:
     std::string mFileName;
     Ref<RefCounted> mData;
     State mState = DATA_STATE_UNAVAILABLE;
+    std::vector<std::string> mNeeds;
 };
 
 } // namespace tobrik

@@ -1,5 +1,7 @@
 #include "system/load/LoadingManager.h"
 
+#include <algorithm>
+
 namespace tobrik {
 
 DataContainer& LoadingManager::getDataContainer(std::string_view name) {
@@ -24,6 +26,15 @@ void LoadingManager::disposeData(std::string_view name) {
     if (const auto found = mData.find(name); found != mData.end()) {
         kill(mData.extract(found).mapped());
     }
+}
+
+bool LoadingManager::waitsFor(std::string_view name, std::string_view other) {
+    if (name == other) {
+        return true;
+    }
+    const DataContainer& slot = getDataContainer(name);
+    return slot.getState() == DataContainer::DATA_STATE_LOADING &&
+           std::ranges::any_of(slot.getNeeds(), [&](const std::string& need) { return waitsFor(need, other); });
 }
 
 void LoadingManager::onDispose() {

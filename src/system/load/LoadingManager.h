@@ -49,6 +49,10 @@ public:
 
     void disposeData(std::string_view name);
 
+    /// Whether the load of one asset waits for another, itself included, directly or through the loads that it waits
+    /// for. An asset that waits for the one that is about to wait for it would never come.
+    bool waitsFor(std::string_view name, std::string_view other);
+
 private:
     void onDispose() override;
 

@@ -7,6 +7,7 @@
 #include "system/load/loader/SpriteSheetLoader.h"
 #include "system/load/loader/TextureLoader.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace tobrik::test {
@@ -156,6 +157,30 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
         EXPECT_EQ(onFailed.calls(), 1) << message;
     }
     EXPECT_NE(host.application().failure, "");
+}
+
+TEST_F(TextureLoadersTest, ALoadThatWaitsOnItselfFailsAndNamesTheFile) {
+    const auto naming = [](std::string_view picture) {
+        return fmt::format("\n{}\nsize: 64,64\n\n\n\nb\n\nxy: 0, 0\nsize: 8, 8\norig: 8, 8\noffset: 0, 0\nindex: -1\n",
+                           picture);
+    };
+    data.write("art/self.atlas", naming("self.atlas"));
+    data.write("art/first.atlas", naming("second.atlas"));
+    data.write("art/second.atlas", naming("first.atlas"));
+    std::vector<std::string> messages;
+    Listener<XEvent&> onFailed([&](XEvent& event) { messages.push_back(*event.getData<std::string>()); });
+    for (const Ref<BaseLoader>& loader : std::initializer_list<Ref<BaseLoader>>{
+             make<SpriteSheetLoader>("art/self.atlas"), make<TextureLoader>("art/sheet.atf", "art/sheet.atf"),
+             make<SpriteSheetLoader>("art/first.atlas"), make<SpriteSheetLoader>("art/second.atlas")}) {
+        loader->addXEventListener(BaseLoader::EVENT_FAILED, onFailed);
+        loader->setOptional();
+        loader->startTask();
+    }
+    host.settle();
+    EXPECT_THAT(messages, testing::UnorderedElementsAre(HasSubstr("art/self.atlas is loading and waits for it"),
+                                                        HasSubstr("art/sheet.atf: it waits for itself"),
+                                                        HasSubstr("atlas is loading and waits for it"),
+                                                        HasSubstr("atlas is loading and waits for it")));
 }
 
 } // namespace

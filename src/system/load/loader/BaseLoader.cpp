@@ -84,6 +84,13 @@ void BaseLoader::attempt(const std::function<void()>& step) {
 }
 
 void BaseLoader::startDependency(const Ref<BaseLoader>& loader, const Callback<>& onFinished) {
+    LoadingManager& cache = LoadingManager::getInstance();
+    const std::string& need = loader->getFile();
+    if (cache.waitsFor(need, mFile)) {
+        fail(need == mFile ? "it waits for itself" : need + " is loading and waits for it");
+        return;
+    }
+    cache.getDataContainer(mFile).addNeed(need);
     mDependencies.emplace_back(loader.get(), onFinished);
     registerXEventListener(*loader, FINISHED_EVENT, {this, &BaseLoader::onDependencyFinished});
     registerXEventListener(*loader, EVENT_FAILED, {this, &BaseLoader::onDependencyFailed});

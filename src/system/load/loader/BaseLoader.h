@@ -60,7 +60,8 @@ protected:
     /// Runs a step that builds the asset, and fails if the step throws.
     void attempt(const std::function<void()>& step);
 
-    /// Starts a loader whose asset this one is built from. If that one fails, or `onFinished` throws, this one fails.
+    /// Starts a loader whose asset this one is built from. If that one fails, or `onFinished` throws, this one fails;
+    /// and it fails at once if that asset is loading and waits for this one.
     void startDependency(const Ref<BaseLoader>& loader, const Callback<>& onFinished);
 
     void finishTask() override;
