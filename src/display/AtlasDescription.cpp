@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace tobrik::display {
 namespace {
@@ -18,31 +19,42 @@ std::string_view withoutIndent(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-/// The first or second value after the label; 0 if it is missing or no number.
-int valueOf(std::string_view line, int position = 1) {
+/// The first or second value after the label; nothing if it is missing or no whole number.
+std::optional<int> valueOf(std::string_view line, int position = 1) {
+    if (line.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
     for (; position > 0; --position) {
         const std::size_t separator = line.find_first_of(":,");
         line.remove_prefix(separator == std::string_view::npos ? line.size() : separator + 1);
     }
     line = withoutIndent(line);
     int value = 0;
-    std::from_chars(line.data(), line.data() + line.size(), value);
+    if (std::from_chars(line.data(), line.data() + line.size(), value).ec != std::errc()) {
+        return std::nullopt;
+    }
     return value;
 }
 
 Point pairOf(std::string_view line) {
-    return {static_cast<double>(valueOf(line, 1)), static_cast<double>(valueOf(line, 2))};
+    return {static_cast<double>(*valueOf(line, 1)), static_cast<double>(*valueOf(line, 2))};
+}
+
+/// Whether a line holds its label and as many whole numbers as it should.
+bool readsWhole(std::string_view line, RegionLine kind) {
+    return valueOf(line, 1) && (kind == INDEX || valueOf(line, 2));
 }
 
 bool statesDensity(std::string_view line) {
     return withoutIndent(line).starts_with("density:");
 }
 
+/// Only call it for lines that read whole.
 AtlasDescription::Region readRegion(std::span<const std::string> lines, bool pageHasDensity) {
     const Point position = pairOf(lines[POSITION]);
     const Point texels = pairOf(lines[SIZE]);
     AtlasDescription::Region region{lines[NAME], {position.x, position.y, texels.x, texels.y}, texels};
-    if (const int index = valueOf(lines[INDEX]); index != NO_INDEX) {
+    if (const int index = *valueOf(lines[INDEX]); index != NO_INDEX) {
         region.key += '_' + std::to_string(index);
     }
     // Texels are whole, so dividing by a fractional density would miss the picture's size by a little.
@@ -52,12 +64,34 @@ AtlasDescription::Region readRegion(std::span<const std::string> lines, bool pag
     return region;
 }
 
+/// The first line of a region that does not read whole, counted from the region's name; nothing if they all do.
+std::optional<std::size_t> damagedLine(std::span<const std::string> lines) {
+    for (const RegionLine kind : {POSITION, SIZE, SIZE_IN_UNITS, OFFSET, INDEX}) {
+        if (!readsWhole(lines[kind], kind)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool AtlasDescription::Region::fits(int pageWidth, int pageHeight) const {
     const auto isLength = [](double length) { return length > 0 && std::isfinite(length); };
     return isLength(size.x) && isLength(size.y) && isLength(texels.width) && isLength(texels.height) && texels.x >= 0 &&
            texels.y >= 0 && texels.right() <= pageWidth && texels.bottom() <= pageHeight;
+}
+
+std::string AtlasDescription::fault(int pageWidth, int pageHeight) const {
+    if (!damage.empty()) {
+        return damage;
+    }
+    if (regions.empty()) {
+        return "it describes no picture";
+    }
+    const auto outside =
+        std::ranges::find_if(regions, [&](const Region& region) { return !region.fits(pageWidth, pageHeight); });
+    return outside != regions.end() ? "region " + outside->key + " does not lie inside its page" : "";
 }
 
 AtlasDescription::Lines AtlasDescription::splitLines(std::string_view text) {
@@ -74,8 +108,19 @@ AtlasDescription::AtlasDescription(std::span<const std::string> lines) {
         pictureFile = lines[PICTURE_LINE];
     }
     const bool pageHasDensity = std::ranges::any_of(lines.first(std::min(lines.size(), HEADER_LINES)), statesDensity);
-    for (std::size_t first = HEADER_LINES; first + REGION_LINES <= lines.size(); first += REGION_LINES) {
-        regions.push_back(readRegion(lines.subspan(first, REGION_LINES), pageHasDensity));
+    std::size_t first = HEADER_LINES;
+    for (; first + REGION_LINES <= lines.size(); first += REGION_LINES) {
+        const auto region = lines.subspan(first, REGION_LINES);
+        if (const auto line = damagedLine(region)) {
+            damage = "line " + std::to_string(first + *line + 1) + " does not read as its label and numbers";
+            return;
+        }
+        regions.push_back(readRegion(region, pageHasDensity));
+    }
+    // A final line feed leaves an empty line; anything else there is a region that was cut off.
+    const auto isText = [](const std::string& line) { return !line.empty(); };
+    if (lines.size() < HEADER_LINES || std::ranges::any_of(lines.subspan(first), isText)) {
+        damage = "it is cut short";
     }
 }
 

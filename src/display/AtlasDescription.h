@@ -26,6 +26,9 @@ namespace tobrik::display {
 ///       offset: 0, 0      not read
 ///       index: -1         any other number is appended to the name, as in tomato_3
 ///
+/// The last five lines hold their label and whole numbers even where they are not read, and nothing but empty lines
+/// follows the last region: a file that breaks that is damaged.
+///
 /// In XML every child of the root is a region, like `<region name="tomato" x="2" y="2" width="64" height="60"/>`, and
 /// both may have a `density`.
 struct AtlasDescription {
@@ -46,8 +49,13 @@ struct AtlasDescription {
     explicit AtlasDescription(std::span<const std::string> lines);
     explicit AtlasDescription(const tinyxml2::XMLDocument& document);
 
+    /// What is wrong with the description of a page of this size; empty if nothing is. Lines that do not read whole and
+    /// regions that leave the page make a damaged file, not a sheet with fewer pictures.
+    std::string fault(int pageWidth, int pageHeight) const;
+
     std::string pictureFile; ///< empty if none is named
     std::vector<Region> regions;
+    std::string damage; ///< why the lines do not read whole; empty if they do
 };
 
 } // namespace tobrik::display

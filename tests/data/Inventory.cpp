@@ -3,6 +3,8 @@
 #include "display/AtlasDescription.h"
 #include "system/utils/Text.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -54,6 +56,7 @@ Names files(const std::string& folder, const std::string& extension) {
 
 Names regions(const std::string& atlasPath) {
     const display::AtlasDescription atlas(display::AtlasDescription::splitLines(readFile(atlasPath)));
+    EXPECT_EQ(atlas.damage, "") << atlasPath;
     Names names;
     for (const auto& region : atlas.regions) {
         names.insert(region.key);

@@ -109,8 +109,8 @@ TEST_F(DisplayListTest, NothingJittersFarAlongTheCourse) {
 TEST_F(DisplayListTest, StripsSideBySideShowNoHairline) {
     // The region has one extruded texel around it, and beyond that another colour.
     const auto page = texture(64, 64, [](int x, int y) { return x >= 3 && x < 42 && y < 61 ? 0x80FFFFFF : RED; });
-    const auto lines = AtlasDescription::splitLines(
-        "\npage.png\n\n\n\n\nstrip\n  density: 0.7\n  xy: 4, 1\n  size: 37, 59\n  orig: 53, 84\n\n  index: -1");
+    const auto lines = AtlasDescription::splitLines("\npage.png\n\n\n\n\nstrip\n  density: 0.7\n  xy: 4, 1\n  size: "
+                                                    "37, 59\n  orig: 53, 84\n  offset: 0, 0\n  index: -1");
     Image strip(TextureAtlas(*page, AtlasDescription(lines)).getTexture("strip"));
     strip.setScale(1.3);
     const auto batch = add<QuadBatch>(root(), {});

@@ -48,10 +48,11 @@ private:
     TemporaryFolder mFolder;
 };
 
-/// The message with which the game ends before it reaches its menu, or nothing if it does.
-std::string bootFailure(const DataCopy& data) {
+/// The message with which the game ends on its way through the menu into the first grotto, or nothing if it gets there.
+std::string failureOnTheWay(const DataCopy& data) {
     try {
-        const TestGame game(data.options());
+        TestGame game(data.options());
+        game.startLevel<Grotto>();
     } catch (const std::runtime_error& error) {
         return error.what();
     }
@@ -63,8 +64,40 @@ TEST(DamagedDataTest, ASheetThatNamesItselfAsItsPictureEndsTheBoot) {
     std::string atlas = data.read("spritesheets/ui/library.atlas");
     atlas.replace(atlas.find("library.png"), 11, "library.atlas");
     data.replace("spritesheets/ui/library.atlas", atlas);
-    EXPECT_THAT(bootFailure(data), HasSubstr("Cannot load texspritesheets/ui/library.atlas"));
+    EXPECT_THAT(failureOnTheWay(data), HasSubstr("Cannot load texspritesheets/ui/library.atlas"));
 }
+
+struct Damage {
+    const char* file;
+    const char* piece; ///< the description is cut off in its middle if this is empty
+    const char* replacement;
+    const char* message;
+};
+
+class DamagedSheetTest : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedSheetTest, EndsTheGameWithTheFilesName) {
+    const auto& [file, piece, replacement, message] = GetParam();
+    const DataCopy data;
+    std::string atlas = data.read(file);
+    const std::string_view cut(piece);
+    atlas = cut.empty() ? atlas.substr(0, atlas.size() / 2) : atlas.replace(atlas.find(cut), cut.size(), replacement);
+    data.replace(file, atlas);
+    EXPECT_THAT(failureOnTheWay(data), HasSubstr(message));
+}
+
+constexpr const char* MENU = "spritesheets/ui/startmenu.atlas";
+constexpr const char* GROTTO = "spritesheets/game/grotto01.atlas";
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedSheetTest,
+    testing::Values(Damage{MENU, "", "", "Cannot load spritesheets/ui/startmenu.atlas: it is cut short"},
+                    Damage{MENU, "xy: 620, 4", "xy: 620 4", "startmenu.atlas: line 9 does not read"},
+                    Damage{MENU, "xy: 620, 4", "xy: 620, 99999999999", "startmenu.atlas: line 9 does not read"},
+                    Damage{MENU, "xy: 620, 4", "xy: -620, 4", "startmenu.atlas: region lock_closed does not lie"},
+                    Damage{MENU, "size: 260, 290", "size: 2600, 290", "startmenu.atlas: region lock_closed"},
+                    Damage{GROTTO, "", "", "Cannot load level01: spritesheets/game/grotto01.atlas is damaged"},
+                    Damage{GROTTO, "xy: 1488, 1780", "xy: 1488, 1999", "grotto01.atlas is damaged: region para"}));
 
 } // namespace
 } // namespace tobrik::test

@@ -42,17 +42,19 @@ b
   size: 4, 16
   orig: 99, 99
   offset: 0, 0
-  index: -1
-outside
-  rotate: false
-  xy: 60, -99999999999
-  size: 8, 8
-  orig: 8, 8
-  offset: 0, 0
-  index: -1
-truncated
-  rotate: false
-  xy: 1,)";
+  index: -1)";
+
+/// A whole description of one region.
+std::string sheetNaming(std::string_view picture) {
+    return fmt::format("\n{}\nsize: 64,64\n\n\n\nb\n\nxy: 0, 0\nsize: 8, 8\norig: 8, 8\noffset: 0, 0\nindex: -1\n",
+                       picture);
+}
+
+/// The description with one piece of it replaced.
+std::string damaged(std::string_view piece, std::string_view replacement) {
+    std::string atlas(ATLAS);
+    return atlas.replace(atlas.find(piece), piece.size(), replacement);
+}
 
 class TextureLoadersTest : public RenderTest {
 protected:
@@ -95,8 +97,7 @@ TEST_F(TextureLoadersTest, ASpriteSheetHoldsTheSoundRegionsOfItsDescription) {
 TEST_F(TextureLoadersTest, AWorldAtlasSizesItsPicturesInUnitsFromLinesOrXml) {
     data.write("art/sheet.XML", R"(<atlas density="2">
         <region name="b" x="16" y="32" width="8" height="32"/>
-        <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/>
-        <region name="outside" x="60" y="0" width="8" height="8"/><region/></atlas>)");
+        <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/><region/></atlas>)");
 
     data.write("art/sheet", ATLAS);
     for (const auto& [file, height] :
@@ -105,7 +106,6 @@ TEST_F(TextureLoadersTest, AWorldAtlasSizesItsPicturesInUnitsFromLinesOrXml) {
         ASSERT_TRUE(run(make<DisplayListAtlasLoader>(name, "art/sheet.atf", file)));
         const auto atlas = cache.getTextureAtlas(name);
         EXPECT_EQ(atlas->getTexture("b")->width(), 4);
-        EXPECT_EQ(atlas->getTexture("outside"), nullptr);
 
         const auto image = make<display::Image>(atlas->getTexture("Cell_2"));
         root().addChild(image);
@@ -141,13 +141,30 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
     data.write("format.atf", asText(atfFile(6, 4, 4, {noise(16)})));
     data.write("short.atf", asText(atfFile(5, 8, 8, {noise(16)})));
     data.write("empty.atlas", "");
-    data.write("lost.atlas", "\nmissing.png\n");
+    data.write("lost.atlas", sheetNaming("missing.png"));
+    data.write("art/cut.atlas", ATLAS.substr(0, ATLAS.rfind("  offset")));
+    data.write("art/garbled.atlas", damaged("xy: 34, 2", "xy: 34; 2"));
+    data.write("art/huge.atlas", damaged("xy: 34, 2", "xy: 34, 99999999999"));
+    data.write("art/left.atlas", damaged("xy: 34, 2", "xy: -4, 2"));
+    data.write("art/below.atlas", damaged("size: 28, 15", "size: 28, 150"));
+    data.write("art/outside.xml", R"(<atlas><region name="outside" x="60" y="0" width="8" height="8"/></atlas>)");
+    // Apart from the sprite sheets' texture, which their loaders store in another form under its path.
+    data.write("art/world.atf", data.read("art/sheet.atf"));
+    const auto atlas = [](const char* description) {
+        return make<DisplayListAtlasLoader>("atlas", "art/world.atf", description);
+    };
     const std::pair<Ref<BaseLoader>, const char*> cases[] = {
         {make<TextureLoader>("texture", "format.atf"), "Invalid ATF format"},
         {make<SpriteSheetLoader>("empty.atlas"), "empty.atlas"},
         {make<SpriteSheetLoader>("lost.atlas"), "missing.atf"},
+        {make<SpriteSheetLoader>("art/cut.atlas"), "art/cut.atlas: it is cut short"},
+        {make<SpriteSheetLoader>("art/garbled.atlas"), "art/garbled.atlas: line 16 does not read"},
+        {make<SpriteSheetLoader>("art/left.atlas"), "art/left.atlas: region Cell_2 does not lie inside its page"},
         {make<DisplayListAtlasLoader>("atlas", "short.atf", "art/sheet.atlas"), "Truncated ATF data"},
-        {make<DisplayListAtlasLoader>("atlas", "art/sheet.atf", "empty.atlas"), "empty.atlas"},
+        {atlas("empty.atlas"), "empty.atlas is damaged: it is cut short"},
+        {atlas("art/huge.atlas"), "art/huge.atlas is damaged: line 16"},
+        {atlas("art/below.atlas"), "art/below.atlas is damaged: region Cell_2 does not lie"},
+        {atlas("art/outside.xml"), "art/outside.xml is damaged: region outside does not lie"},
     };
     for (const auto& [loader, message] : cases) {
         Listener<XEvent&> onFailed(
@@ -160,13 +177,9 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
 }
 
 TEST_F(TextureLoadersTest, ALoadThatWaitsOnItselfFailsAndNamesTheFile) {
-    const auto naming = [](std::string_view picture) {
-        return fmt::format("\n{}\nsize: 64,64\n\n\n\nb\n\nxy: 0, 0\nsize: 8, 8\norig: 8, 8\noffset: 0, 0\nindex: -1\n",
-                           picture);
-    };
-    data.write("art/self.atlas", naming("self.atlas"));
-    data.write("art/first.atlas", naming("second.atlas"));
-    data.write("art/second.atlas", naming("first.atlas"));
+    data.write("art/self.atlas", sheetNaming("self.atlas"));
+    data.write("art/first.atlas", sheetNaming("second.atlas"));
+    data.write("art/second.atlas", sheetNaming("first.atlas"));
     std::vector<std::string> messages;
     Listener<XEvent&> onFailed([&](XEvent& event) { messages.push_back(*event.getData<std::string>()); });
     for (const Ref<BaseLoader>& loader : std::initializer_list<Ref<BaseLoader>>{

@@ -2,6 +2,7 @@
 
 #include "display/AtlasDescription.h"
 #include "display/TextureAtlas.h"
+#include "display/TexturePage.h"
 #include "system/load/LoadingManager.h"
 #include "system/load/loader/DisplayListTextureLoader.h"
 #include "system/load/loader/XMLLoader.h"
@@ -59,8 +60,9 @@ void DisplayListAtlasLoader::onPartLoaded() {
     const AtlasDescription description = cachedDescription(mAtlasFile);
     if (!texture) {
         fail(mTextureFile + " is no texture");
-    } else if (description.regions.empty()) {
-        fail(mAtlasFile + " describes no picture");
+    } else if (const std::string fault = description.fault(texture->page().width(), texture->page().height());
+               !fault.empty()) {
+        fail(mAtlasFile + " is damaged: " + fault);
     } else {
         applyData(make<display::TextureAtlas>(*texture, description));
     }

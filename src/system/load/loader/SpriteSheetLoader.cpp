@@ -15,9 +15,10 @@ constexpr std::string_view TEXTURE_EXTENSION = ".atf";
 
 void SpriteSheetLoader::processData(const Ref<ByteArray>& data) {
     mData = display::AtlasDescription::splitLines(asText(data->bytes));
-    std::string picture = display::AtlasDescription(mData).pictureFile;
-    if (picture.empty()) {
-        fail("it names no picture");
+    const display::AtlasDescription description(mData);
+    std::string picture = description.pictureFile;
+    if (picture.empty() || !description.damage.empty()) {
+        fail(picture.empty() ? "it names no picture" : description.damage);
         return;
     }
     if (const std::size_t at = picture.find(PICTURE_EXTENSION); at != std::string::npos) {
@@ -34,7 +35,13 @@ void SpriteSheetLoader::onTextureLoaded() {
         return;
     }
     // The regions count from the corner of the whole texture, even if the picture had to be padded.
-    applyData(make<SpriteSheet>(texture->getTexture(), mData));
+    const Ref<Texture2D> page = texture->getTexture();
+    if (const std::string fault = display::AtlasDescription(mData).fault(page->width(), page->height());
+        !fault.empty()) {
+        fail(fault);
+        return;
+    }
+    applyData(make<SpriteSheet>(page, mData));
 }
 
 } // namespace tobrik
