@@ -18,6 +18,9 @@ struct HttpRequest {
     std::optional<std::string> body;
     std::size_t maxReplyBytes = 0;
     double timeout = 0; // seconds
+    /// A transfer that moves less than a kilobyte a second for this long has stalled, and fails as if it had timed
+    /// out. 0 lets it crawl for as long as `timeout` allows.
+    double stallTimeout = 0; // seconds
 };
 
 struct HttpReply {

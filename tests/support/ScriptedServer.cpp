@@ -11,10 +11,19 @@ constexpr std::size_t NUM_THREADS = 10;
 
 ScriptedServer::ScriptedServer(Script script) : mScript(std::move(script)), mHttp(std::make_unique<httplib::Server>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        const auto [body, status, location] =
+        const auto [body, status, location, bytesPerSecond] =
             answer({request.target, {request.headers.begin(), request.headers.end()}, request.body});
         response.status = status;
-        response.set_content(body, "application/octet-stream");
+        if (bytesPerSecond > 0) {
+            const auto trickle = [this, body, bytesPerSecond](std::size_t offset, std::size_t,
+                                                              httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                return !mStopping && sink.write(body.data() + offset, std::min(bytesPerSecond, body.size() - offset));
+            };
+            response.set_content_provider(body.size(), "application/octet-stream", trickle);
+        } else {
+            response.set_content(body, "application/octet-stream");
+        }
         if (!location.empty()) {
             response.set_header("Location", location);
         }
@@ -29,6 +38,7 @@ ScriptedServer::ScriptedServer(Script script) : mScript(std::move(script)), mHtt
 }
 
 ScriptedServer::~ScriptedServer() {
+    mStopping = true;
     holdBack(false);
     mHttp->stop();
     mListener.join();

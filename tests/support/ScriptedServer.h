@@ -2,6 +2,7 @@
 
 #include "platform/base/StringMap.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ public:
         std::string body;
         int status = 200;
         std::string location = {};
+        std::size_t bytesPerSecond = 0; ///< 0 sends the body at once
     };
 
     /// Runs on the server's threads.
@@ -54,6 +56,7 @@ private:
     std::condition_variable mReleased;
     std::vector<Call> mCalls;
     bool mHolding = false;
+    std::atomic<bool> mStopping = false;
 };
 
 } // namespace tobrik::test

@@ -11,6 +11,7 @@ namespace tobrik::platform {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
+constexpr long STALL_SPEED = 1024; // bytes a second
 
 std::string partOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
@@ -109,6 +110,10 @@ private:
         set(CURLOPT_HTTPHEADER, mHeaders);
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_TIMEOUT_MS, toInt<long>(std::ceil(mRequest.timeout * 1000)));
+        if (mRequest.stallTimeout > 0) {
+            set(CURLOPT_LOW_SPEED_LIMIT, STALL_SPEED);
+            set(CURLOPT_LOW_SPEED_TIME, toInt<long>(std::ceil(mRequest.stallTimeout)));
+        }
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L); // or dropping a transfer would wait for its name lookup
         set(CURLOPT_PRIVATE, this);

@@ -4,6 +4,7 @@
 #include "support/TestHost.h"
 #include "system/config/ConfigManager.h"
 #include "system/config/LocalRecord.h"
+#include "system/config/Settings.h"
 #include "system/load/BatchLoader.h"
 #include "system/load/LoadingManager.h"
 #include "system/load/loader/GFXLoader.h"
@@ -139,6 +140,18 @@ TEST_F(LoadingTest, WaitingLoaderTakesOverFromADisposedOne) {
     mHost.settle();
     EXPECT_EQ(mFinished.calls(), 1);
     start("still-loading-at-shut-down.atlas");
+}
+
+TEST_F(LoadingTest, TransferThatTricklesFailsAsATimeOut) {
+    const test::ScriptedServer server(
+        [](const auto&) { return test::ScriptedServer::Answer{.body = std::string(100, 'x'), .bytesPerSecond = 2}; });
+    Settings::get().requestTimeout = 1;
+    const std::string address = server.address() + "/slow.atlas";
+    start(address);
+    const auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(mHost.pumpUntil([this] { return !mHost.application().failure.empty(); }));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+    EXPECT_EQ(mHost.application().failure, "Cannot load " + address + ": Timeout was reached");
 }
 
 TEST_F(LoadingTest, NamedBatchRemembersItsSize) {

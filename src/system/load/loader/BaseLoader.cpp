@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Worker.h"
 #include "platform/base/Numbers.h"
+#include "system/config/Settings.h"
 #include "system/debug/Console.h"
 #include "system/load/AssetLocation.h"
 #include "system/load/LoadingManager.h"
@@ -48,7 +49,9 @@ void BaseLoader::fetch() {
     if (!location) {
         fail("not a path inside the game's data");
     } else if (isWebAddress(*location)) {
-        Platform::get().http().send({*location, {}, std::nullopt, MAX_DOWNLOAD_BYTES, DOWNLOAD_TIMEOUT},
+        // A big file may take its time, but one that stops coming should not hold the game on the splash for a minute.
+        const double stallTimeout = Settings::get().requestTimeout;
+        Platform::get().http().send({*location, {}, std::nullopt, MAX_DOWNLOAD_BYTES, DOWNLOAD_TIMEOUT, stallTimeout},
                                     {this, &BaseLoader::onDownloaded}, {this, &BaseLoader::onProgress});
     } else {
         Platform::get().worker().run([path = *location] { return platform::readFile(path); },
