@@ -67,8 +67,9 @@ void Request::readEnvelope(const Json& envelope) {
     const Json& error = json::member(envelope, "error");
     if (json::isSet(data)) {
         *mData = data;
-        if (json::has(data, "token")) {
-            ServerManager::getInstance().setToken(json::textAt(data, "token"));
+        // A token that is empty or no text at all would end the session, and every later request would be refused.
+        if (const std::string token = json::textAt(data, "token"); !token.empty()) {
+            ServerManager::getInstance().setToken(token);
         }
     } else if (json::isSet(error)) {
         *mData = error;

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(ServerManagerTest, SendsVersionBodyAndTheTokenThatAReplyHandedOut) {
     exchange({R"({"data": {"token": "t1"}})"});
+    exchange({R"({"data": {"token": null}})"});
     exchange({R"({"data": {"token": "t2\r\nX-Evil: 1"}})"}, {{"name", "broken \xFF"}});
     exchange({"{}"});
 
@@ -53,8 +54,9 @@ TEST_F(ServerManagerTest, SendsVersionBodyAndTheTokenThatAReplyHandedOut) {
     EXPECT_EQ(calls[0].headers["Content-Type"], "application/json");
     EXPECT_FALSE(calls[0].headers.contains("X-Auth-Token"));
     EXPECT_EQ(calls[1].headers["X-Auth-Token"], "t1");
-    EXPECT_EQ(calls[1].body, "{\"name\":\"broken \uFFFD\"}");
-    EXPECT_FALSE(calls[2].headers.contains("X-Auth-Token") || calls[2].headers.contains("X-Evil"));
+    EXPECT_EQ(calls[2].headers["X-Auth-Token"], "t1") << "a token that is no text changes nothing";
+    EXPECT_EQ(calls[2].body, "{\"name\":\"broken \uFFFD\"}");
+    EXPECT_FALSE(calls[3].headers.contains("X-Auth-Token") || calls[3].headers.contains("X-Evil"));
 }
 
 TEST_F(ServerManagerTest, EveryKindOfReplyCallsBackOnce) {
