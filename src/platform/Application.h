@@ -22,6 +22,9 @@ public:
 
     virtual void setIdleMode(IdleMode mode) = 0;
 
+    /// Whether the program runs inside a web page, which it can leave for another one.
+    virtual bool hasHostPage() const = 0;
+
     /// Opens an http or https address in the browser; anything else is ignored.
     virtual void openLink(std::string_view url) = 0;
 

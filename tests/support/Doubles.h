@@ -18,9 +18,11 @@ public:
     using SdlApplication::SdlApplication;
 
     void setIdleMode(IdleMode mode) override { idleMode = mode; }
+    bool hasHostPage() const override { return inHostPage; }
     void trace(std::string_view line) override { traceLines.emplace_back(line); }
 
     IdleMode idleMode = IdleMode::NORMAL;
+    bool inHostPage = false; ///< as if in a web page that the game can leave
     std::vector<std::string> traceLines;
     std::vector<std::string> openedLinks;
     std::string failure; ///< the message of the first `fail`

@@ -20,6 +20,7 @@ public:
     std::string_view descriptor() const override { return mDescriptor; }
     const StringMap<std::string>& launchParameters() const override { return mLaunchParameters; }
     void setIdleMode(IdleMode mode) override;
+    bool hasHostPage() const override { return false; }
     void openLink(std::string_view url) override;
     void trace(std::string_view line) override;
     std::size_t memoryInUse() const override;

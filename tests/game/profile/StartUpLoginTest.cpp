@@ -145,6 +145,7 @@ TEST_P(StartUpBranchTest, CallsBackOnceAndNeverLosesTheAccountByAccident) {
     const Branch& branch = GetParam();
     launchWith(branch.stored);
     Globals::getInstance().setValue("canvas", branch.inCanvas ? "true" : "false");
+    mHost->application().inHostPage = branch.inCanvas;
     mHost->socialSdk().accept("fresh", "17", "Ada");
     for (const Exchange& exchange : branch.exchanges) {
         queueReply(exchange.function, exchange.reply);
@@ -176,10 +177,19 @@ INSTANTIATE_TEST_SUITE_P(, StartUpBranchTest, testing::ValuesIn(BRANCHES),
 TEST_F(StartUpLoginTest, ACanvasWithoutASignInLeavesForTheGamesPage) {
     Settings::get().facebookPageUrl = "https://social.example/tobrik";
     Globals::getInstance().setValue("canvas", "true");
+    mHost->application().inHostPage = true;
     profile().init(mReady);
     letThingsHappen();
     EXPECT_THAT(mHost->application().openedLinks, testing::ElementsAre("https://social.example/tobrik"));
     EXPECT_EQ(mReady.calls(), 0);
+}
+
+TEST_F(StartUpLoginTest, ACanvasParameterWithoutAPageAroundTheGameIsIgnored) {
+    Globals::getInstance().setValue("canvas", "true");
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    EXPECT_TRUE(mHost->application().openedLinks.empty());
+    EXPECT_EQ(profile().getID(), "new");
 }
 
 TEST_F(StartUpLoginTest, TakesWhatIsUsableFromTheServersConfigurationAndProfile) {

@@ -1,7 +1,9 @@
 #include "system/browsergame/user/AuthenticationManager.h"
 
 #include "enums/Errors.h"
+#include "platform/Application.h"
 #include "platform/Crypto.h"
+#include "platform/Platform.h"
 #include "platform/base/Numbers.h"
 #include "system/debug/Console.h"
 #include "system/dwh/TrackingManager.h"
@@ -174,7 +176,7 @@ void AuthenticationManager::onLoggedIn() {
 }
 
 bool AuthenticationManager::isInFacebookCanvas() const {
-    return Globals::getInstance().getValue("canvas") == "true";
+    return Platform::get().application().hasHostPage() && Globals::getInstance().getValue("canvas") == "true";
 }
 
 bool AuthenticationManager::canReadCredentials() {

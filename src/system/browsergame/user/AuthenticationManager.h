@@ -40,7 +40,8 @@ public:
     /// Once true, it stays so for the run.
     bool isLoggedIn() const { return mIsLoggedIn; }
 
-    /// Whether the game runs inside a web page of the social network.
+    /// Whether the game runs inside a web page of the social network. Where there is no page around the game, as on
+    /// a desktop, the launch parameter that says so is ignored.
     bool isInFacebookCanvas() const;
 
     /// Whether the stored password and social token could be read. If not, it tries again.
