@@ -77,7 +77,8 @@ void StartUpLogin::onCanvasSignIn() {
 }
 
 void StartUpLogin::onCanvasLogin(Request& request) {
-    if (request.succeeded()) {
+    // A server that did not answer has said nothing against the account.
+    if (request.succeeded() || request.getErrorCode() == Errors::NO_CONNECTION) {
         finish();
     } else {
         mAccount->createUser({this, &StartUpLogin::onCanvasGuest});
@@ -94,11 +95,12 @@ void StartUpLogin::onCanvasGuest(Request& request) {
 }
 
 void StartUpLogin::onStoredLogin(Request& request) {
-    // A server that did not answer has said nothing against the account.
-    if (mAccount->isLoggedIn() || request.getErrorCode() == Errors::NO_CONNECTION) {
-        finish();
-    } else {
+    // Only a server that says the login is wrong or the account gone has spoken against the account.
+    const int code = request.getErrorCode();
+    if (code == Errors::WRONG_CREDENTIALS || code == Errors::ENTITY_NOT_FOUND) {
         mAccount->createUser({this, &StartUpLogin::finish});
+    } else {
+        finish();
     }
 }
 

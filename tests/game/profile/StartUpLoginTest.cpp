@@ -16,7 +16,9 @@ constexpr const char* SOCIAL_REGISTER = "user/facebook/register";
 constexpr const char* OLD_USER = R"({"data": {"_id": "old", "name": "Ada", "fbId": "17", "fbToken": "renewed"}})";
 constexpr const char* NEW_USER = R"({"data": {"_id": "new", "name": "Guest1"}})";
 constexpr const char* NO_ID = R"({"data": {"_id": 5, "name": "Ada"}})";
+constexpr const char* OTHER_REPLY = R"({"data": {"position": 3, "isRecord": true}})";
 constexpr const char* WRONG_PASSWORD = R"({"error": {"code": 4}})";
+constexpr const char* ACCOUNT_GONE = R"({"error": {"code": 5}})";
 constexpr const char* BAD_TOKEN = R"({"error": {"code": 10}})";
 constexpr const char* NO_ANSWER = "<html>";
 
@@ -47,7 +49,21 @@ const Branch BRANCHES[] = {
      .stored = Stored::LOGIN,
      .exchanges = {{LOGIN, "", WRONG_PASSWORD}, {CREATE, "", NEW_USER}},
      .loggedInAs = "new"},
+    {.name = "StoredLoginOfAnAccountThatIsGone",
+     .stored = Stored::LOGIN,
+     .exchanges = {{LOGIN, "", ACCOUNT_GONE}, {CREATE, "", NEW_USER}},
+     .loggedInAs = "new"},
     {.name = "StoredLoginOffline", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", NO_ANSWER}}},
+    {.name = "StoredLoginWithWrongParams",
+     .stored = Stored::LOGIN,
+     .exchanges = {{LOGIN, "", R"({"error": {"code": 1}})"}}},
+    {.name = "StoredLoginUnauthorized",
+     .stored = Stored::LOGIN,
+     .exchanges = {{LOGIN, "", R"({"error": {"code": 2}})"}}},
+    {.name = "StoredLoginWithAnUnknownCode",
+     .stored = Stored::LOGIN,
+     .exchanges = {{LOGIN, "", R"({"error": {"code": 42}})"}}},
+    {.name = "LoginReplyOfAnotherFunction", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", OTHER_REPLY}}},
     {.name = "LoginReplyWithoutId", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", NO_ID}}},
     {.name = "GuestReplyWithoutId",
      .stored = Stored::LOGIN,
@@ -79,7 +95,7 @@ const Branch BRANCHES[] = {
      .inCanvas = true,
      .exchanges = {{SOCIAL_LOGIN, "", BAD_TOKEN}, {CREATE, "", NEW_USER}, {SOCIAL_REGISTER, "fresh", NEW_USER}},
      .loggedInAs = "new"},
-    {.name = "CanvasOffline", .inCanvas = true, .exchanges = {{SOCIAL_LOGIN, "", NO_ANSWER}, {CREATE, "", NO_ANSWER}}},
+    {.name = "CanvasOffline", .stored = Stored::LOGIN, .inCanvas = true, .exchanges = {{SOCIAL_LOGIN, "", NO_ANSWER}}},
 };
 
 class StartUpLoginTest : public test::ProfileFixture {
