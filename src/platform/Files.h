@@ -27,4 +27,7 @@ void removeAbandonedWrites(const std::string& path);
 /// Renames a file to the first free name of the form `path.broken`, `path.broken2`, ...
 bool setFileAside(const std::string& path);
 
+/// Writes a new file beside this one, under the first free name of the form `path` + mark, then with 2, 3, ... added.
+bool writeFileAside(const std::string& path, std::string_view mark, std::string_view content);
+
 } // namespace tobrik::platform

@@ -16,6 +16,10 @@ public:
 
     /// Writes the record whole or not at all, and returns which.
     virtual bool flush() = 0;
+
+    /// Keeps this data beside the store under a name of its own, which nothing writes over, and returns whether it
+    /// reached the disk. Put in place of the store, it would be read like the store.
+    virtual bool setAside(const nlohmann::ordered_json& data) = 0;
 };
 
 /// The stores of this player.

@@ -45,7 +45,7 @@ private:
 /// Kept twice, since the stores are the only key to a guest's account.
 class FileStore final : public LocalStore {
 public:
-    explicit FileStore(const std::string& path) : mMain(path), mSpare(path + ".spare") {
+    explicit FileStore(const std::string& path) : mPath(path), mMain(path), mSpare(path + ".spare") {
         const std::optional<Json> main = mMain.read();
         const std::optional<Json> spare = mSpare.read();
         if (main || spare) {
@@ -65,7 +65,10 @@ public:
         return true;
     }
 
+    bool setAside(const Json& data) override { return writeFileAside(mPath, ".replaced", json::dump(data)); }
+
 private:
+    const std::string mPath;
     Copy mMain;
     Copy mSpare;
     Json mData = Json::object();

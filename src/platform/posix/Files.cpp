@@ -50,6 +50,18 @@ bool moveAll(std::size_t size, Move move) {
     return true;
 }
 
+/// The first name of the form `path` + mark, `path` + mark + "2", ... that no file has, so that nothing set aside is
+/// ever written over.
+std::string nameAside(const std::string& path, std::string_view mark) {
+    std::error_code ignored;
+    const std::string stem = path + std::string(mark);
+    std::string aside = stem;
+    for (int number = 2; std::filesystem::exists(aside, ignored); ++number) {
+        aside = stem + std::to_string(number);
+    }
+    return aside;
+}
+
 } // namespace
 
 FileContent readFile(const std::string& path) {
@@ -100,12 +112,11 @@ void removeAbandonedWrites(const std::string& path) {
 }
 
 bool setFileAside(const std::string& path) {
-    std::error_code ignored;
-    std::string aside = path + ".broken";
-    for (int number = 2; std::filesystem::exists(aside, ignored); ++number) {
-        aside = path + ".broken" + std::to_string(number);
-    }
-    return std::rename(path.c_str(), aside.c_str()) == 0;
+    return std::rename(path.c_str(), nameAside(path, ".broken").c_str()) == 0;
+}
+
+bool writeFileAside(const std::string& path, std::string_view mark, std::string_view content) {
+    return writeFile(nameAside(path, mark), content);
 }
 
 } // namespace tobrik::platform

@@ -28,4 +28,10 @@ bool LocalRecord::write(const Json& record) {
     return store().flush();
 }
 
+bool LocalRecord::setAside(const Json& record) {
+    Json copy = store().data();
+    copy[key()] = record;
+    return store().setAside(copy);
+}
+
 } // namespace tobrik

@@ -21,6 +21,10 @@ public:
 
     /// Returns whether the record reached the disk.
     static bool write(const Json& record);
+
+    /// Keeps a copy of the store, with this record in place of the current one, that nothing writes over. Returns
+    /// whether it reached the disk.
+    static bool setAside(const Json& record);
 };
 
 } // namespace tobrik

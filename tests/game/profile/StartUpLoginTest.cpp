@@ -3,6 +3,9 @@
 #include "system/config/Settings.h"
 #include "system/utils/Globals.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <deque>
 
 namespace tobrik {
@@ -185,6 +188,8 @@ TEST_P(StartUpBranchTest, CallsBackOnceAndNeverLosesTheAccountByAccident) {
     const char* const storedID = branch.stored == Stored::NOTHING ? "" : "old";
     EXPECT_EQ(profile().getID(), branch.loggedInAs ? branch.loggedInAs : storedID);
     EXPECT_EQ(profile().getPassword() == "secret", profile().getID() == "old");
+    const bool replacedTheGuest = branch.stored != Stored::NOTHING && profile().getID() == "new";
+    EXPECT_EQ(mUserFolder.read("server/Fenwold.json.replaced").find("secret") != std::string::npos, replacedTheGuest);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartUpBranchTest, testing::ValuesIn(BRANCHES),
@@ -206,6 +211,47 @@ TEST_F(StartUpLoginTest, ACanvasParameterWithoutAPageAroundTheGameIsIgnored) {
     startUp();
     EXPECT_TRUE(mHost->application().openedLinks.empty());
     EXPECT_EQ(profile().getID(), "new");
+}
+
+TEST_F(StartUpLoginTest, EveryGuestThatMakesWayIsKeptAsideUnderANameOfItsOwn) {
+    for (const std::string guest : {"first", "second", "third"}) {
+        queueReply(LOGIN, WRONG_PASSWORD);
+        queueReply(CREATE, R"({"data": {"_id": ")" + guest + R"(", "name": "Guest"}})");
+    }
+    startUp();
+    std::vector<std::string> passwords{profile().getPassword()};
+    for (int round = 0; round < 2; ++round) {
+        launch(mServer.address());
+        startUp();
+        passwords.push_back(profile().getPassword());
+    }
+
+    EXPECT_EQ(profile().getID(), "third");
+    for (const auto& [copy, guest, password] : {std::tuple("server/Fenwold.json.replaced", "first", passwords[0]),
+                                                std::tuple("server/Fenwold.json.replaced2", "second", passwords[1])}) {
+        const Json kept = Json::parse(mUserFolder.read(copy))["Tobrik V0.01"];
+        EXPECT_EQ(kept["userID"], guest);
+        EXPECT_EQ(kept["password"], password);
+    }
+}
+
+TEST_F(StartUpLoginTest, AGuestThatCannotBeKeptAsideIsNotReplaced) {
+    queueReply(CREATE, OLD_USER);
+    startUp();
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(CREATE, NEW_USER);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    startUp();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(profile().isLoggedIn());
+    EXPECT_EQ(profile().getID(), "old");
 }
 
 TEST_F(StartUpLoginTest, TakesWhatIsUsableFromTheServersConfigurationAndProfile) {

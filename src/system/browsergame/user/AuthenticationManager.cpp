@@ -73,6 +73,11 @@ void AuthenticationManager::createUser(const RequestCallback& callback) {
 }
 
 void AuthenticationManager::onUserCreated(Request& request) {
+    // A guest's login exists nowhere else: the guest that makes way is kept aside, credentials and all, or stays.
+    const bool replacesGuest = !isRegistered() && !getLoginUserName().empty();
+    if (replacesGuest && succeededWith(request, {"name", "_id"}) && !LocalRecord::setAside(record())) {
+        request.setErrorCode(Errors::NO_CONNECTION);
+    }
     setUserName({});
     setRegistered(false);
     setFacebookID({});

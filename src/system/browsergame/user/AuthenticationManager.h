@@ -26,6 +26,8 @@ public:
 
     virtual void init(const Callback<>& callback = nullptr);
 
+    /// The guest that it replaces is first kept in a copy of local storage. If that cannot be written, the new guest
+    /// is let go and the request reports no connection.
     void createUser(const RequestCallback& callback = nullptr);
 
     /// The password is in its stored form: the digest of a typed one, or a guest's number.
