@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace tobrik {
 namespace {
@@ -146,9 +147,11 @@ void ProfileManager::applyPlayer(const Json& player) {
         }
     }
     if (const Json& levels = json::member(player, LEVELS); levels.is_array()) {
-        mLevels.clear();
+        const std::vector<bool> before = std::exchange(mLevels, {});
         for (int index = 0; const Json& unlocked : levels) {
-            unlockLevel(index++, unlocked == true);
+            const bool wasUnlocked = index < std::ssize(before) && before[index];
+            unlockLevel(index, json::boolean(unlocked, wasUnlocked));
+            ++index;
         }
     }
     const ResourceBundle resources(json::member(player, RESOURCES));
@@ -229,7 +232,8 @@ Json ProfileManager::getItemData(std::string_view name) const {
 }
 
 bool ProfileManager::isLevelUnlocked(int index) const {
-    return index >= 0 && index < std::ssize(mLevels) && mLevels[index];
+    // There is no level before the first to unlock it with.
+    return index == 0 || (index > 0 && index < std::ssize(mLevels) && mLevels[index]);
 }
 
 void ProfileManager::unlockLevel(int index, bool unlocked) {

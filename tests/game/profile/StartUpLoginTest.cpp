@@ -254,6 +254,23 @@ TEST_F(StartUpLoginTest, AGuestThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_EQ(profile().getID(), "old");
 }
 
+TEST_F(StartUpLoginTest, ALevelFlagThatIsNoBooleanKeepsItsValueAndTheFirstLevelStaysOpen) {
+    queueReply(CREATE, NEW_USER);
+    queueReply("games/player", R"({"data": {"slots": ["medal-0", "x"], "levels": ["false", "true", "true", "false"],
+        "resources": {"tomato": "5"}, "items": ["medal-0"]}})");
+    queueReply("games/player", R"({"data": {"levels": [false, 1, null]}})");
+    profile().unlockLevel(2, true);
+    startUp();
+    EXPECT_THAT(std::vector({profile().isLevelUnlocked(0), profile().isLevelUnlocked(1), profile().isLevelUnlocked(2),
+                             profile().isLevelUnlocked(3)}),
+                testing::ElementsAre(true, false, true, false));
+
+    profile().updateResources();
+    mHost->settle();
+    EXPECT_TRUE(profile().isLevelUnlocked(0));
+    EXPECT_TRUE(profile().isLevelUnlocked(2));
+}
+
 TEST_F(StartUpLoginTest, TakesWhatIsUsableFromTheServersConfigurationAndProfile) {
     queueReply("config/data", R"({"data": {"hero": {"hp": 150}, "level": 3, "news": ["hello"]}})");
     queueReply(CREATE, NEW_USER);
