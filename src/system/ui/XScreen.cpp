@@ -54,11 +54,12 @@ void XScreen::load(std::string_view xmlFile) {
 }
 
 void XScreen::onLibraryLoaded() {
-    if (!attempt([this] { readScreen(document().child("screen")); })) {
-        return;
-    }
-    onLoadComplete();
-    if (!isValid()) {
+    // A layout that lacks what the screen needs is as damaged as one that cannot be read.
+    if (!attempt([this] {
+            readScreen(document().child("screen"));
+            onLoadComplete();
+        }) ||
+        !isValid()) {
         return;
     }
     if (mDefaultInTransitionClass) {

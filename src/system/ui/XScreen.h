@@ -42,7 +42,8 @@ protected:
     /// Makes a transition's animation.
     using TransitionClass = Ref<XAnimation> (*)();
 
-    /// The elements exist from here on.
+    /// The elements exist from here on. A `std::runtime_error` thrown here, for an element that the layout lacks, ends
+    /// the game with a message that names the layout.
     virtual void onLoadComplete() { dispatchSimpleXEvent(SCREEN_LOADED); }
     virtual void onInAnimationComplete() {}
     virtual void onMenuButton(XEvent&) {}

@@ -154,6 +154,26 @@ TEST_F(LoadingTest, TransferThatTricklesFailsAsATimeOut) {
     EXPECT_EQ(mHost.application().failure, "Cannot load " + address + ": Timeout was reached");
 }
 
+/// Whether the file is cached when the loader starts, and so finishes inside `startTask`.
+class ThrowingUserTest : public LoadingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ThrowingUserTest, EndsTheGameWithAMessageThatNamesTheFile) {
+    mFolder.write("data/a.xml", "<data/>");
+    if (GetParam()) {
+        start<XMLLoader>("a.xml");
+        mHost.settle();
+    }
+    test::Listener<XEvent&> user([](XEvent&) { throw std::runtime_error("it lacks uiScreens"); });
+    const auto loader = make<XMLLoader>("a.xml");
+    loader->addXEventListener(Task::FINISHED_EVENT, user);
+    loader->startTask();
+    mHost.settle();
+    EXPECT_EQ(user.calls(), 1);
+    EXPECT_EQ(mHost.application().failure, "Cannot load a.xml: it lacks uiScreens");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThrowingUserTest, testing::Bool());
+
 TEST_F(LoadingTest, NamedBatchRemembersItsSize) {
     EXPECT_EQ(runBatch("a"), (std::vector<double>{40, 50}));
     EXPECT_EQ(runBatch("b"), (std::vector<double>{80, 100}));

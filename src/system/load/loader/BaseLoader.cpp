@@ -32,7 +32,7 @@ void BaseLoader::startTask() {
         return;
     }
     if (state == DataContainer::DATA_STATE_AVAILABLE) {
-        finishTask();
+        attempt([this] { finishTask(); });
         return;
     }
     registerXEventListener(cache, LoadingManager::ASSET_ADDED, {this, &BaseLoader::onAssetAdded});
@@ -69,20 +69,25 @@ void BaseLoader::applyData(Ref<RefCounted> data) {
 }
 
 void BaseLoader::fail(std::string_view reason) {
-    const std::string message = fmt::format("Cannot load {}: {}", mFile, reason);
-    Console::log(message);
-    giveUp(message);
+    giveUp(logFailure(reason));
 }
 
 void BaseLoader::attempt(const std::function<void()>& step) {
+    const Ref hold(this);
     try {
         step();
     } catch (const std::exception& error) {
-        // Once the asset is stored its users run inside the step, and their errors are not the file's.
-        if (!mFetching) {
-            throw;
+        if (mFetching) {
+            fail(error.what());
+            return;
         }
-        fail(error.what());
+        // Once the asset is stored its users run inside the step. What they find amiss lies in the file all the same,
+        // though the asset stays in the cache.
+        const std::string message = logFailure(error.what());
+        if (!mOptional) {
+            Platform::get().application().fail(message);
+        }
+        dispose();
     }
 }
 
@@ -176,6 +181,12 @@ void BaseLoader::onDependencyFinished(XEvent& event) {
 
 void BaseLoader::onDependencyFailed(XEvent& event) {
     giveUp(*event.getData<std::string>());
+}
+
+std::string BaseLoader::logFailure(std::string_view reason) const {
+    std::string message = fmt::format("Cannot load {}: {}", mFile, reason);
+    Console::log(message);
+    return message;
 }
 
 void BaseLoader::giveUp(const std::string& message) {

@@ -57,7 +57,8 @@ protected:
     void applyData(Ref<RefCounted> data);
     void fail(std::string_view reason);
 
-    /// Runs a step that builds the asset, and fails if the step throws.
+    /// Runs a step that builds the asset, and fails if the step throws. Once the asset is stored, the step runs its
+    /// users too, and if they throw the game ends all the same.
     void attempt(const std::function<void()>& step);
 
     /// Starts a loader whose asset this one is built from. If that one fails, or `onFinished` throws, this one fails;
@@ -78,6 +79,7 @@ private:
     void onAssetFailed(XEvent& event);
     void onDependencyFinished(XEvent& event);
     void onDependencyFailed(XEvent& event);
+    std::string logFailure(std::string_view reason) const;
     void giveUp(const std::string& message);
 
     int mLoadedBytes = 0;
