@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlApplication.h"
 
+#include "platform/base/Printable.h"
+
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -57,7 +59,8 @@ void SdlApplication::exit() {
 void SdlApplication::fail(std::string_view message) {
     // What fails next is likely a consequence, and one message is enough.
     if (std::exchange(mExitStatus, EXIT_FAILURE) != EXIT_FAILURE) {
-        showFailure(std::string(message));
+        // The message may quote a damaged file.
+        showFailure(printable(message));
     }
 }
 

@@ -36,6 +36,12 @@ TEST(Console, WritesEveryLineAndKeepsTheLastTenOfEnabledTags) {
     EXPECT_EQ(topText(trace).y() + topText(trace).textHeight(), 710);
 }
 
+TEST(Console, EscapesWhatComesFromOutside) {
+    TestHost host;
+    Console::log("Skipped the mobs \"bat\x1b[2J\"");
+    EXPECT_EQ(host.application().traceLines.back(), R"([APP] Skipped the mobs "bat\x1b[2J")");
+}
+
 TEST(Console, AGraphIsLabelledWithItsMaximum) {
     TestHost host;
     ConsoleGraph graph("Memory", 0xFFFFFF, "KB");

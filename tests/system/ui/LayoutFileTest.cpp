@@ -1,3 +1,4 @@
+#include "platform/base/Printable.h"
 #include "system/ui/UITest.h"
 #include "system/ui/XLibraryManager.h"
 #include "system/ui/XUtils.h"
@@ -8,7 +9,9 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 using LayoutFileTest = UITest;
 
@@ -131,6 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayout{R"(<data><library><templates><template name="tA"><group template="tA"/></template>
                         </templates></library><screen template="tA"/></data>)",
                      "tA builds on itself"}));
+
+TEST_F(LayoutFileTest, NamesFromADamagedFileReachTheMessageEscapedAndCut) {
+    std::string garbage;
+    for (int i = 0; i < 2000; ++i) {
+        garbage += static_cast<char>(i % 2 == 0 ? 0x01 : 0x80 + i % 0x80);
+    }
+    data.write("ui/Broken.xml", R"(<data><library/><screen><text template="t)" + garbage + R"("/></screen></data>)");
+    const auto screen = make<RecordingScreen>("Broken.xml");
+    host.settle();
+    EXPECT_THAT(host.application().failure, StartsWith(R"(Cannot load ui/Broken.xml: Template t\x01\x81\x01)"));
+    EXPECT_THAT(host.application().failure, EndsWith("..."));
+    EXPECT_LE(host.application().failure.size(), READABLE_LENGTH);
+}
 
 } // namespace
 } // namespace tobrik::test
