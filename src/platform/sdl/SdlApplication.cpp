@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlApplication.h"
 
 #include "platform/base/Printable.h"
+#include "platform/sdl/FailureBox.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -74,7 +75,7 @@ void SdlApplication::showFailure(const std::string& message) {
     trace("tobrik: " + message);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) != "offscreen") {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tobrik", message.c_str(), SDL_GL_GetCurrentWindow());
+        showFailureBox(message, SDL_GL_GetCurrentWindow());
     }
 }
 
