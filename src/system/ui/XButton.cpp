@@ -54,7 +54,7 @@ void XButton::onAction() {
     const Ref hold(this);
     playAnimation(make<XBlubbAnimation>());
     if (const Ref<XScreen> screen = getParentScreen()) {
-        screen->onButtonClick(*this);
+        screen->click(*this);
     }
 }
 

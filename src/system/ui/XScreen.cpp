@@ -115,6 +115,10 @@ void XScreen::onOutAnimationComplete() {
     setAlpha(0);
 }
 
+void XScreen::click(XButton& button) {
+    attempt([&] { onButtonClick(button); });
+}
+
 void XScreen::onButtonClick(XButton& button) {
     if (button.name() == "uiBtClose") {
         close();

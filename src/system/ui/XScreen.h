@@ -31,7 +31,11 @@ public:
     virtual void close();
     bool isClosed() const { return mClosed; }
 
-    /// Called by the screen's buttons. Here, the one named "uiBtClose" closes the screen.
+    /// Passes an action of one of its buttons on to `onButtonClick`. An element that the handler looks for in vain is
+    /// missing from the layout, and so ends the game with a message that names it.
+    void click(XButton& button);
+
+    /// Here, the button named "uiBtClose" closes the screen.
     virtual void onButtonClick(XButton& button);
     virtual void onTextInputChange(XTextInput&) {}
 

@@ -100,6 +100,14 @@ TEST_F(InteractionTest, ButtonShowsItsStateAndActsOnlyOnAShortSlide) {
     EXPECT_EQ(colorAt(100, 150), GREEN);
 }
 
+TEST_F(InteractionTest, AButtonThatNeedsWhatTheLayoutLacksEndsTheGameAndNamesTheLayout) {
+    const auto screen = open(R"(<button name="button" template="tButton"/>)");
+    screen->lacks = "uiCode";
+    host.input.click(pixel(100, 150));
+    EXPECT_EQ(screen->clicks.size(), 1u);
+    EXPECT_EQ(host.application().failure, "Cannot load ui/Screen1.xml: Element uiCode not found");
+}
+
 TEST_F(InteractionTest, DragFollowsThePointerAnywhereUntilItEndsOrItsElementGoes) {
     const auto card = add(R"(<element name="card" x="200" width="400" height="400"/>)");
     add(R"(<element name="other" width="200" height="400"/>)");

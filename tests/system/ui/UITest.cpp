@@ -66,6 +66,9 @@ void RecordingScreen::onCreated() {
 
 void RecordingScreen::onButtonClick(XButton& button) {
     clicks.push_back(button.name());
+    if (!lacks.empty()) {
+        throw std::runtime_error("Element " + lacks + " not found");
+    }
     XScreen::onButtonClick(button);
 }
 

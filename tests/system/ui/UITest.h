@@ -26,6 +26,7 @@ public:
     bool loaded = false;
     bool shown = false;
     std::vector<std::string> clicks;
+    std::string lacks; ///< an element that each click looks for in vain
 
 private:
     void onLoadComplete() override { loaded = true; }
