@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/base/Rectangle.h"
 #include "system/events/IXEventDispatcher.h"
+
+#include <vector>
 
 namespace tobrik {
 
@@ -38,6 +41,10 @@ public:
     virtual void showGameOver() = 0;
     virtual void closeGameOver() = 0;
     virtual void showTutorialOverlay() = 0;
+
+    /// Fills the list with where the HUD and the buttons over it draw, in UI units on the canvas: nothing while the HUD
+    /// is closed. A list that is used again allocates nothing.
+    virtual void getHudAreas(std::vector<Rectangle>& areas) = 0;
 
 private:
     static inline Weak<IGameScreens> sScreens;

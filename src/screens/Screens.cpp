@@ -7,6 +7,7 @@
 #include "screens/ingame/PauseMenu.h"
 #include "screens/ingame/TutorialOverlay.h"
 #include "screens/menu/MainMenu.h"
+#include "screens/utils/Elements.h"
 #include "screens/utils/Loading.h"
 #include "screens/utils/MenuBackground.h"
 #include "screens/utils/PleaseWait.h"
@@ -90,6 +91,18 @@ void Screens::closeGameOver() {
 
 void Screens::showTutorialOverlay() {
     show(make<TutorialOverlay>());
+}
+
+void Screens::getHudAreas(std::vector<Rectangle>& areas) {
+    areas.clear();
+    if (mGameoverlay && mGameoverlay->isValid() && !mGameoverlay->isClosed()) {
+        addDrawnAreas(*mGameoverlay, areas);
+        for (const char* name : {"uiBtMenu", "uiBtSound", "uiBtFullscreen"}) {
+            if (XDisplayObject* button = Root::getInstance()->getChildByName(name)) {
+                addDrawnAreas(*button, areas);
+            }
+        }
+    }
 }
 
 void Screens::showVersionTooOld() {

@@ -31,6 +31,7 @@ public:
     void showGameOver() override;
     void closeGameOver() override;
     void showTutorialOverlay() override;
+    void getHudAreas(std::vector<Rectangle>& areas) override;
 
     void showVersionTooOld() override;
     void showOkPopUp(std::string_view title, std::string_view message, const Callback<int>& onResult) override;

@@ -33,6 +33,7 @@ public:
     void showGameOver() override { open.insert("GameOver"); }
     void closeGameOver() override { open.erase("GameOver"); }
     void showTutorialOverlay() override { open.insert("TutorialOverlay"); }
+    void getHudAreas(std::vector<Rectangle>& areas) override { areas.clear(); }
 
     std::multiset<std::string> open;
     MenuButton menuButton = MenuButton::HOME;

@@ -1,5 +1,7 @@
 #include "game/TutorialManager.h"
+#include "game/bonus/BonusText.h"
 #include "game/entities/Hero.h"
+#include "game/level/Level.h"
 #include "screens/CannedServer.h"
 #include "screens/Highscore.h"
 #include "screens/Root.h"
@@ -12,6 +14,7 @@
 #include "screens/utils/PopUp.h"
 #include "support/AllocationCounter.h"
 #include "support/Listener.h"
+#include "system/locale/Locale.h"
 #include "system/ui/XImage.h"
 #include "system/ui/XText.h"
 #include "system/ui/XUIManager.h"
@@ -77,6 +80,66 @@ TEST_F(InGameTest, TheHudShowsTheScoreAndEachBonusForThreeSeconds) {
     EXPECT_EQ(element("uiScoreBonus").alpha(), 1);
     host().runFor(200);
     EXPECT_EQ(element("uiScoreBonus").alpha(), 0);
+}
+
+TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
+    play();
+    profile().setResource("bulbfly", 1);
+    // Where each text is made, from the view's left or right edge and its top or bottom, in world units.
+    const struct {
+        const char* id;
+        double fromLeft;
+        double fromRight;
+        double fromTop;
+        double fromBottom;
+    } places[] = {
+        {"IDS_SPIDER_KILLER", 5, NAN, 250, NAN},     // half out of the window, over the bottle
+        {"IDS_BONUS_BULBFLY", 40, NAN, 25, NAN},     // over the emerald counter
+        {"IDS_MALUS_HITPOINTS", 30, NAN, 160, NAN},  // behind the bottle
+        {"IDS_LAVADROP_KILLER", NAN, 5, NAN, 5},     // out at the lower right
+        {"IDS_BONUS_TOMATO", NAN, 40, 20, NAN},      // over the tomato counter
+        {"IDS_BONUS_TOMATO", 10, NAN, NAN, 20},      // under the menu button
+        {"IDS_BONUS_HITPOINTS", 300, NAN, 250, NAN}, // where nothing is in the way
+    };
+    for (const auto& [width, height] : {std::pair(960, 720), {1280, 720}, {1680, 720}}) {
+        SCOPED_TRACE(width);
+        host().resize(width, height);
+        host().tick();
+
+        std::vector<Rectangle> hud;
+        for (const char* name : {"uiBar", "uiDiamondIcon", "uiTomatoIcon", "uiTomatoPlus2"}) {
+            hud.push_back(anywhere(name).canvasBounds());
+        }
+        for (const char* name : {"uiDiamondText", "uiTomatoText", "uiScore", "uiScoreBonus"}) {
+            hud.push_back(anywhere<XText>(name).canvasTextBounds());
+        }
+        hud.push_back(Root::getInstance()->getChildByName("uiBtMenu")->canvasBounds());
+        const Rectangle window = XUIManager::getInstance().bounds();
+
+        Level& level = *Level::getInstance();
+        const double left = Game::sGamePos + Game::sExtraScrollPos;
+        const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
+        const double worldWidth = window.width / Level::uiScale();
+        const double worldHeight = window.height / Level::uiScale();
+        for (const auto& [id, fromLeft, fromRight, fromTop, fromBottom] : places) {
+            const double x = std::isnan(fromLeft) ? left + worldWidth - fromRight : left + fromLeft;
+            const double y = std::isnan(fromTop) ? top + worldHeight - fromBottom : top + fromTop;
+            level.addBonusText(make<KillerBonusText>(Locale::translate(id, {50}), x, y));
+        }
+        host().tick();
+        for (const auto& text : level.getXLayer()->getChildren()) {
+            auto& label = dynamic_cast<XText&>(*text);
+            const Rectangle box = label.canvasTextBounds();
+            SCOPED_TRACE(label.text());
+            EXPECT_TRUE(box.left() >= 0 && box.top() >= 0 && box.right() <= window.right() &&
+                        box.bottom() <= window.bottom());
+            EXPECT_FALSE(std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
+        }
+        const XDisplayObject& free = *level.getXLayer()->getChildAt(std::size(places) - 1);
+        EXPECT_EQ(free.x(), (left + 300) * Level::uiScale() - 800);
+        EXPECT_EQ(free.y(), (top + 250) * Level::uiScale() - 200);
+        host().runFor(2100);
+    }
 }
 
 TEST_F(InGameTest, TheHudTakesNoTouchAndAllocatesNothingWhileItsTextsStand) {

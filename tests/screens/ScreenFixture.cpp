@@ -23,10 +23,6 @@ namespace {
 
 constexpr std::uint32_t FADE_STEP = 120; // milliseconds; four of them see a screen in or out
 
-bool overlap(const Rectangle& a, const Rectangle& b) {
-    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-}
-
 void expectInView(XDisplayObject& element) {
     const Rectangle area = element.canvasBounds();
     const Rectangle canvas = XUIManager::getInstance().bounds();
@@ -35,7 +31,7 @@ void expectInView(XDisplayObject& element) {
         << element.name() << " leaves the canvas";
     for (const char* name : {"uiBtMenu", "uiBtSound"}) {
         XDisplayObject& button = *Root::getInstance()->getChildByName(name);
-        EXPECT_FALSE(button.visible() && overlap(area, button.canvasBounds()))
+        EXPECT_FALSE(button.visible() && area.overlaps(button.canvasBounds()))
             << element.name() << " is under " << name;
     }
 }

@@ -1,8 +1,14 @@
 #include "game/bonus/BonusText.h"
 
+#include "game/IGameScreens.h"
 #include "game/level/Level.h"
 #include "system/ui/XText.h"
+#include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace tobrik {
 
@@ -10,6 +16,48 @@ namespace {
 
 constexpr double LIFETIME = 2;     // seconds, of which it fades during the last
 constexpr double DRIFT_SPEED = 50; // units per second
+constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge or the HUD
+
+// Kept from text to text, so that a frame allocates nothing.
+std::vector<Rectangle> sHudAreas;
+
+/// How far the box has to move to lie wholly inside the window and off every area, the shortest way.
+Point shiftIntoSight(const Rectangle& box, const Rectangle& window, const std::vector<Rectangle>& areas) {
+    // Each coordinate of the nearest free place is either the box's own or puts it against a side of an area, so only
+    // those need trying: the own first, then before and after each area in turn.
+    const auto leftAt = [&](std::size_t index) {
+        if (index == 0) {
+            return box.x;
+        }
+        const Rectangle& area = areas[(index - 1) / 2];
+        return index % 2 ? area.left() - box.width : area.right();
+    };
+    const auto topAt = [&](std::size_t index) {
+        if (index == 0) {
+            return box.y;
+        }
+        const Rectangle& area = areas[(index - 1) / 2];
+        return index % 2 ? area.top() - box.height : area.bottom();
+    };
+    const auto shiftTo = [&](double left, double top) {
+        return Point{std::max(window.left(), std::min(left, window.right() - box.width)) - box.x,
+                     std::max(window.top(), std::min(top, window.bottom() - box.height)) - box.y};
+    };
+    Point best = shiftTo(box.x, box.y);
+    double bestDistance = std::numeric_limits<double>::infinity();
+    for (std::size_t column = 0; column <= 2 * areas.size(); ++column) {
+        for (std::size_t row = 0; row <= 2 * areas.size(); ++row) {
+            const Point shift = shiftTo(leftAt(column), topAt(row));
+            const Rectangle place{box.x + shift.x, box.y + shift.y, box.width, box.height};
+            if (shift.length() < bestDistance &&
+                std::ranges::none_of(areas, [&place](const Rectangle& area) { return place.overlaps(area); })) {
+                best = shift;
+                bestDistance = shift.length();
+            }
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -17,10 +65,10 @@ BonusText::BonusText(std::string_view text, double x, double y) : mText(make<XTe
     mText->applyTemplate("tBonusText1");
     mText->setName("uiLabel");
     mText->setText(text);
-    place();
     if (const Level* level = Level::getInstance()) {
         level->getXLayer()->addChild(mText);
     }
+    place();
 }
 
 void BonusText::update(double delta) {
@@ -32,6 +80,20 @@ void BonusText::update(double delta) {
 void BonusText::place() {
     mText->setX(mX * Level::uiScale() - mText->width() / 2);
     mText->setY(mY * Level::uiScale() - mText->height() / 2);
+    if (mText->parent()) {
+        keepInSight();
+    }
+}
+
+// A text that the window cuts or the HUD hides tells the player nothing.
+void BonusText::keepInSight() {
+    const Rectangle lines = mText->canvasTextBounds();
+    const Rectangle box{lines.x - CLEARANCE, lines.y - CLEARANCE, lines.width + 2 * CLEARANCE,
+                        lines.height + 2 * CLEARANCE};
+    IGameScreens::get().getHudAreas(sHudAreas);
+    const Point shift = shiftIntoSight(box, XUIManager::getInstance().bounds(), sHudAreas);
+    mText->setX(mText->x() + shift.x);
+    mText->setY(mText->y() + shift.y);
 }
 
 void BonusText::fade() {

@@ -29,6 +29,7 @@ protected:
 
 private:
     void place();
+    void keepInSight();
 };
 
 /// Damage taken: red, and sinking.

@@ -184,11 +184,12 @@ void Level::update(double delta) {
     advance(delta);
     mLayerSprite->setY(cameraY() * CAMERA_FOLLOW);
     updateEntities(delta);
-    updateBonusTexts(delta);
 
     setX(-(Game::sGamePos + Game::sExtraScrollPos));
     mXLayer->setX(x() * uiScale());
     mXLayer->setY(mLayerSprite->y() * uiScale());
+    // The texts keep inside the window as it stands in this frame.
+    updateBonusTexts(delta);
     for (const auto& layer : mVecLayer) {
         layer->update(delta);
     }

@@ -23,6 +23,12 @@ struct Rectangle {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     Point center() const { return {x + width / 2, y + height / 2}; }
+
+    /// Whether the two share more than an edge.
+    bool overlaps(const Rectangle& other) const {
+        return left() < other.right() && other.left() < right() && top() < other.bottom() && other.top() < bottom();
+    }
+
     bool operator==(const Rectangle&) const = default;
 };
 

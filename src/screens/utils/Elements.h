@@ -3,6 +3,7 @@
 #include "system/ui/XDisplayObject.h"
 
 #include <string_view>
+#include <vector>
 
 namespace tobrik {
 
@@ -17,6 +18,10 @@ Element& requireElement(XDisplayObject& parent, std::string_view name) {
     }
     return *element;
 }
+
+/// Adds where the element and its subtree draw, in UI units on the canvas: the lines of each text, and the box of
+/// everything else that has a picture. What is hidden or wholly transparent draws nothing.
+void addDrawnAreas(XDisplayObject& element, std::vector<Rectangle>& areas);
 
 /// A looping motion that draws the eye.
 struct Wobble {

@@ -9,6 +9,9 @@
 #include "system/ui/rendering/XUIRenderer.h"
 #include "system/utils/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tobrik {
 namespace {
 
@@ -127,6 +130,19 @@ double XText::getTextHeight() {
 bool XText::isCut() {
     refresh();
     return mCut;
+}
+
+Rectangle XText::canvasTextBounds() {
+    refresh();
+    const Rectangle area = upright(canvasBounds());
+    double width = 0;
+    for (const XTextLine& line : mLines) {
+        const bool stretched = mTextHAlign == XAlign::BLOCK && line.spaces > 1;
+        width = std::max(width, stretched ? area.width : line.width);
+    }
+    const double height = shownText().empty() || std::isnan(mTextHeight) ? 0 : std::min(mTextHeight, area.height);
+    return {area.x + XAlign::offsetX(mTextHAlign, area.width - width),
+            area.y + XAlign::offsetY(mTextVAlign, area.height - height), width, height};
 }
 
 void XText::applyValue(std::string_view key, const XValue& value) {

@@ -67,6 +67,9 @@ public:
     /// Whether some of the text is left out.
     bool isCut();
 
+    /// Where the shown lines lie on the canvas: as wide as the widest, and aligned as they are drawn.
+    Rectangle canvasTextBounds();
+
     void applyValue(std::string_view key, const XValue& value) override;
     XValue getValue(std::string_view key) const override;
 

@@ -69,6 +69,21 @@ TEST_F(TextTest, FollowsItsTextAndItsSizeAndLeavesOutLinesThatDoNotFit) {
     EXPECT_EQ(cells(), ".....");
 }
 
+TEST_F(TextTest, KnowsWhereItsLinesLie) {
+    const std::pair<std::string, Rectangle> cases[] = {
+        {R"(text="aa bbb" width="500" haligntext="right" valigntext="bottom")", {1200, 500, 300, 200}},
+        {R"(text="a" width="500" haligntext="center" valigntext="center")", {1200, 500, 100, 100}},
+        {R"(text="a b aaa" width="500" haligntext="block")", {1000, 400, 500, 200}},
+        {R"(text="a b a b" width="200" valigntext="bottom")", {1000, 400, 200, 300}},
+        {R"(text="" width="500")", {1000, 400, 0, 0}},
+    };
+    for (const auto& [attributes, expected] : cases) {
+        const auto text = add<XText>(R"(<text template="tFont" x="1000" y="400" height="300" )" + attributes + "/>");
+        EXPECT_EQ(text->canvasTextBounds(), expected) << attributes;
+        text->dispose();
+    }
+}
+
 TEST_F(TextTest, RendererGrowsWithTheTextUpToItsLimit) {
     const auto text = add<XText>(R"(<text template="tFont" width="10000" height="10000"/>)");
     text->setText("b" + std::string(128, 'a'));
