@@ -6,11 +6,13 @@
 #include "platform/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "screens/Root.h"
+#include "screens/utils/FitText.h"
 #include "screens/utils/PopUp.h"
 #include "system/dwh/TrackingManager.h"
 #include "system/locale/Locale.h"
 #include "system/network/Request.h"
 #include "system/ui/XButton.h"
+#include "system/ui/XText.h"
 #include "system/ui/XTextInput.h"
 #include "system/ui/XUIManager.h"
 #include "system/ui/animation/XAnimations.h"
@@ -21,6 +23,10 @@
 
 namespace tobrik {
 namespace {
+
+// The price on the emerald of a "tMTXButton", and how wide it may be where it crosses the gem, in UI units.
+constexpr double PRICE_SIZE = 90;
+constexpr double PRICE_WIDTH = 90;
 
 /// Whether the player is told only the code's number.
 bool isInternalError(int code) {
@@ -77,7 +83,7 @@ void TobrikScreen::onStageKeyDown(platform::KeyboardEvent& event) {
 
 void TobrikScreen::setMTXButton(XButton* button, std::string_view /*id*/, double costs) {
     if (XText* amount = button ? button->findText("uiMTXAmount") : nullptr) {
-        amount->setText(Locale::number(costs));
+        fitText(*amount, Locale::number(costs), PRICE_SIZE, PRICE_WIDTH);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     /// Lets Tab go round these fields.
     void setTabItems(std::vector<Weak<XTextInput>> fields);
 
-    /// Shows the price on a button made from "tMTXButton".
+    /// Shows the price on the emerald of a button made from "tMTXButton", smaller where it has many digits.
     void setMTXButton(XButton* button, std::string_view id, double costs = 0);
 
     /// Tells the player why a request failed, in a popup that closes with this screen. The callback gets its result.

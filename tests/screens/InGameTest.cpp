@@ -6,6 +6,7 @@
 #include "screens/Highscore.h"
 #include "screens/Root.h"
 #include "screens/ScreenFixture.h"
+#include "screens/TobrikScreen.h"
 #include "screens/ingame/GameOver.h"
 #include "screens/ingame/Gameoverlay.h"
 #include "screens/ingame/PauseMenu.h"
@@ -131,8 +132,7 @@ TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
             auto& label = dynamic_cast<XText&>(*text);
             const Rectangle box = label.canvasTextBounds();
             SCOPED_TRACE(label.text());
-            EXPECT_TRUE(box.left() >= 0 && box.top() >= 0 && box.right() <= window.right() &&
-                        box.bottom() <= window.bottom());
+            EXPECT_TRUE(window.contains(box));
             EXPECT_FALSE(std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
         }
         const XDisplayObject& free = *level.getXLayer()->getChildAt(std::size(places) - 1);
@@ -254,6 +254,16 @@ TEST_F(InGameTest, WithoutALoginTheScoreShowsAndAContinueFails) {
     press(Keyboard::BACK);
     EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU);
     EXPECT_FALSE(popUp);
+}
+
+TEST_F(InGameTest, TheContinuePriceFitsOnItsEmerald) {
+    play();
+    crash(10);
+    auto& gameOver = dynamic_cast<TobrikScreen&>(top());
+    for (const int price : {2, 10, 100, 1000}) {
+        gameOver.setMTXButton(gameOver.findButton("uiMTXResurrect"), "resurrect", price);
+        EXPECT_TRUE(priceIsOnItsEmerald("uiMTXResurrect")) << price;
+    }
 }
 
 TEST_F(InGameTest, AContinueCostsTheServersPriceOnceHoweverOftenItIsTapped) {

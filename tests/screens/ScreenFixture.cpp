@@ -112,6 +112,13 @@ std::string ScreenFixture::imageOf(std::string_view path) {
     return dynamic_cast<XImage&>(element(path)).image();
 }
 
+bool ScreenFixture::priceIsOnItsEmerald(std::string_view button) {
+    auto& price = dynamic_cast<XText&>(element(std::string(button) + ".uiMTXAmount"));
+    const Rectangle emerald = element(std::string(button) + ".uiMTXIcon").canvasBounds();
+    const Rectangle face{emerald.x + emerald.width / 4, emerald.y, emerald.width / 2, emerald.height};
+    return face.contains(price.canvasTextBounds());
+}
+
 Point ScreenFixture::centerOf(XDisplayObject& element) {
     const Point center = element.canvasBounds().center();
     const double scale = XUIManager::getInstance().scale();

@@ -62,6 +62,10 @@ protected:
     static std::string textOf(std::string_view path);
     static std::string imageOf(std::string_view path);
 
+    /// Whether the price of a button made from "tMTXButton" lies on the middle half of its emerald, where the gem is
+    /// wide.
+    static bool priceIsOnItsEmerald(std::string_view button);
+
     /// In stage pixels.
     static Point centerOf(XDisplayObject& element);
 

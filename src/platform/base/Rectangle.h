@@ -24,6 +24,11 @@ struct Rectangle {
     double bottom() const { return y + height; }
     Point center() const { return {x + width / 2, y + height / 2}; }
 
+    /// Whether the other lies wholly inside this one.
+    bool contains(const Rectangle& other) const {
+        return left() <= other.left() && top() <= other.top() && other.right() <= right() && other.bottom() <= bottom();
+    }
+
     /// Whether the two share more than an edge.
     bool overlaps(const Rectangle& other) const {
         return left() < other.right() && other.left() < right() && top() < other.bottom() && other.top() < bottom();

@@ -128,6 +128,9 @@ TEST_F(ShopTest, SkipsWhatCannotBeBoughtAndGoesRoundThePages) {
     EXPECT_EQ(textOf("uiItem0.uiMTXAmount"), "1234");
     EXPECT_FALSE(element("uiItem1.uiAmount").visible());
     EXPECT_EQ(textOf("uiItem2.uiAmount"), " ");
+    tap("uiItem0");
+    EXPECT_TRUE(priceIsOnItsEmerald("uiBtBuy"));
+    tap("uiBtClose");
     tap("uiBtLeft");
     EXPECT_THAT(cards(), ElementsAre("icon_bulb"));
     tap("uiBtRight");
