@@ -188,6 +188,10 @@ void Hero::showHeavyHit(double lostHitPoints) {
 }
 
 void Hero::scream() {
+    // Nothing would take the picture off him again before the next run.
+    if (isDead()) {
+        return;
+    }
     mScreamTimer = Utils::timer + SCREAM_DURATION;
     addChild(mScreamImage);
 }

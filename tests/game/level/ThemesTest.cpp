@@ -1,3 +1,4 @@
+#include "display/Image.h"
 #include "game/SoundController.h"
 #include "game/TestGame.h"
 #include "game/entities/mobs/Fireball.h"
@@ -115,6 +116,28 @@ TEST_F(ThemesTest, TheLavaScorchesALowHeroUnlessHeIsSafeOrThereIsAPause) {
     hero().startMode(TobrikMode::MODE_SPEED_DOWN);
     host.runFor(400);
     EXPECT_NEAR(hero().hitPoints(), 100 - 50 * 0.8, 0.5);
+}
+
+TEST_F(ThemesTest, AHeroThatTheLavaKillsFallsWithoutAScream) {
+    startLevel<LavaLevel>();
+    const Ref<display::Texture> scream = Entity::getSpriteTexture("tobrik_scream");
+    const auto isScreaming = [&scream] {
+        for (int index = 0; index < hero().numChildren(); ++index) {
+            const auto* picture = dynamic_cast<const display::Image*>(hero().getChildAt(index));
+            if (picture && picture->texture() == scream) {
+                return true;
+            }
+        }
+        return false;
+    };
+    hero().setHitPoints(0.5); // less than a frame of heat takes
+    host.input.keyDown(Keyboard::SPACE);
+    host.tick();
+    host.input.keyUp(Keyboard::SPACE);
+    ASSERT_TRUE(host.runUntil([] { return hero().isDead(); }));
+    EXPECT_FALSE(isScreaming());
+    host.runFor(1000);
+    EXPECT_FALSE(isScreaming());
 }
 
 TEST_F(ThemesTest, NoRockThatStandsInTheLavaCanBeDivedUnder) {

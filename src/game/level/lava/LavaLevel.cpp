@@ -140,7 +140,8 @@ void LavaLevel::scorchHero(double delta) {
         return;
     }
     hero.hit(HEAT_DAMAGE * delta);
-    if (mLastLavaHit < Utils::timer) {
+    // A fatal hit makes its own sound, and the dead do not scream.
+    if (mLastLavaHit < Utils::timer && !hero.isDead()) {
         hero.scream();
         SoundManager::getInstance().playSound("hit2");
         mLastLavaHit = Utils::timer + SCREAM_INTERVAL;
