@@ -114,7 +114,9 @@ TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
         for (const char* name : {"uiDiamondText", "uiTomatoText", "uiScore", "uiScoreBonus"}) {
             hud.push_back(anywhere<XText>(name).canvasTextBounds());
         }
-        hud.push_back(Root::getInstance()->getChildByName("uiBtMenu")->canvasBounds());
+        for (const char* name : {"uiBtMenu", "uiBtSound"}) {
+            hud.push_back(Root::getInstance()->getChildByName(name)->canvasBounds());
+        }
         const Rectangle window = XUIManager::getInstance().bounds();
 
         Level& level = *Level::getInstance();
