@@ -158,7 +158,10 @@ void ProfileManager::applyPlayer(const Json& player) {
     for (const auto& [type, amount] : resources.getResources()) {
         setResource(type, amount);
     }
-    takeItems(json::member(player, ITEMS));
+    // Anything but a list would take away what the player has bought.
+    if (const Json& items = json::member(player, ITEMS); items.is_array()) {
+        takeItems(items);
+    }
 }
 
 bool ProfileManager::pay(const ResourceBundle& costs) {

@@ -254,11 +254,11 @@ TEST_F(StartUpLoginTest, AGuestThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_EQ(profile().getID(), "old");
 }
 
-TEST_F(StartUpLoginTest, ALevelFlagThatIsNoBooleanKeepsItsValueAndTheFirstLevelStaysOpen) {
+TEST_F(StartUpLoginTest, AFieldOfTheWrongTypeKeepsWhatThePlayerHasAndTheFirstLevelStaysOpen) {
     queueReply(CREATE, NEW_USER);
     queueReply("games/player", R"({"data": {"slots": ["medal-0", "x"], "levels": ["false", "true", "true", "false"],
         "resources": {"tomato": "5"}, "items": ["medal-0"]}})");
-    queueReply("games/player", R"({"data": {"levels": [false, 1, null]}})");
+    queueReply("games/player", R"({"data": {"levels": [false, 1, null], "items": "medal-0"}})");
     profile().unlockLevel(2, true);
     startUp();
     EXPECT_THAT(std::vector({profile().isLevelUnlocked(0), profile().isLevelUnlocked(1), profile().isLevelUnlocked(2),
@@ -269,6 +269,7 @@ TEST_F(StartUpLoginTest, ALevelFlagThatIsNoBooleanKeepsItsValueAndTheFirstLevelS
     mHost->settle();
     EXPECT_TRUE(profile().isLevelUnlocked(0));
     EXPECT_TRUE(profile().isLevelUnlocked(2));
+    EXPECT_TRUE(profile().hasItem("medal-0"));
 }
 
 TEST_F(StartUpLoginTest, TakesWhatIsUsableFromTheServersConfigurationAndProfile) {
