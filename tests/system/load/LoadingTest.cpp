@@ -174,6 +174,23 @@ TEST_P(ThrowingUserTest, EndsTheGameWithAMessageThatNamesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(, ThrowingUserTest, testing::Bool());
 
+TEST_F(LoadingTest, AUserWhoThrowsWhileOthersWaitForTheSameFileEndsTheGameAndStopsNoneOfThem) {
+    mFolder.write("data/a.xml", "<data/>");
+    // As a dependency is, so the failure must be the thrower's own.
+    start<XMLLoader>("a.xml", true);
+    test::Listener<XEvent&> thrower([](XEvent&) { throw std::runtime_error("it lacks uiScreens"); });
+    test::Listener<XEvent&> calm;
+    for (test::Listener<XEvent&>* user : {&thrower, &calm}) {
+        const auto waiting = make<XMLLoader>("a.xml");
+        waiting->addXEventListener(Task::FINISHED_EVENT, *user);
+        waiting->startTask();
+    }
+    mHost.settle();
+    EXPECT_EQ(thrower.calls(), 1);
+    EXPECT_EQ(calm.calls(), 1);
+    EXPECT_EQ(mHost.application().failure, "Cannot load a.xml: it lacks uiScreens");
+}
+
 TEST_F(LoadingTest, NamedBatchRemembersItsSize) {
     EXPECT_EQ(runBatch("a"), (std::vector<double>{40, 50}));
     EXPECT_EQ(runBatch("b"), (std::vector<double>{80, 100}));

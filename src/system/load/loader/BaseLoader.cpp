@@ -152,7 +152,7 @@ void BaseLoader::onTransferred(Bytes bytes) {
 void BaseLoader::onAssetAdded(XEvent& event) {
     if (*event.getData<std::string>() == mFile) {
         mFetching = false;
-        finishTask();
+        attempt([this] { finishTask(); });
     }
 }
 
