@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Platform.h"
+#include "platform/base/Printable.h"
 #include "system/ui/XLibrary.h"
 #include "system/ui/XProperty.h"
 #include "system/ui/enums/XElements.h"
@@ -146,7 +147,8 @@ void XDisplayObject::applyValue(std::string_view key, const XValue& value) {
     if (const Property* property = Property::find(PROPERTIES, key)) {
         property->apply(*this, value);
     } else {
-        Platform::get().application().trace(unhandled(key));
+        // The name comes from the file, which may be damaged.
+        Platform::get().application().trace(printable(unhandled(key)));
     }
 }
 

@@ -148,5 +148,11 @@ TEST_F(LayoutFileTest, NamesFromADamagedFileReachTheMessageEscapedAndCut) {
     EXPECT_LE(host.application().failure.size(), READABLE_LENGTH);
 }
 
+TEST_F(LayoutFileTest, AnUnknownAttributeReachesTheTraceEscaped) {
+    // U+009B, which a terminal may take for the start of a command.
+    open("<element name=\"e\" a\xC2\x9B=\"1\"/>");
+    EXPECT_THAT(host.application().traceLines, testing::Contains(R"(Unhandled attrib: a\xc2\x9b)"));
+}
+
 } // namespace
 } // namespace tobrik::test
