@@ -1,6 +1,7 @@
 #include "system/ui/XScreen.h"
 
 #include "system/basic/DisposeManager.h"
+#include "system/network/Request.h"
 #include "system/ui/XButton.h"
 #include "system/ui/XUIManager.h"
 #include "system/ui/animation/XAnimations.h"
@@ -119,6 +120,35 @@ void XScreen::click(XButton& button) {
     attempt([&] { onButtonClick(button); });
 }
 
+/// Stands between a request and the callback that a screen gave for it, and passes the reply on inside the screen's
+/// guard. It belongs to the screen until the reply has come.
+class XScreen::GuardedReply final : public IDisposable {
+public:
+    GuardedReply(XScreen& screen, const RequestCallback& callback) : mScreen(&screen), mCallback(callback) {}
+
+    void onReply(Request& request) {
+        const Ref hold(this);
+        if (const Ref<XScreen> screen = mScreen.lock()) {
+            std::erase(screen->mGuardedReplies, hold);
+            screen->attempt([&] { mCallback.callOnce(request); });
+        }
+    }
+
+private:
+    const Weak<XScreen> mScreen;
+    RequestCallback mCallback;
+};
+
+Ref<Request> XScreen::call(std::string_view functionName, const Json& params, const RequestCallback& responseCB,
+                           std::any additionalData) {
+    if (!responseCB) {
+        return XLibrary::call(functionName, params, nullptr, std::move(additionalData));
+    }
+    const auto guard = make<GuardedReply>(*this, responseCB);
+    mGuardedReplies.push_back(guard);
+    return XLibrary::call(functionName, params, {guard.get(), &GuardedReply::onReply}, std::move(additionalData));
+}
+
 void XScreen::onButtonClick(XButton& button) {
     if (button.name() == "uiBtClose") {
         close();
@@ -146,6 +176,7 @@ void XScreen::onDispose() {
         events->dispatchSimpleXEvent(SCREEN_DISPOSED, this);
     }
     XLibrary::onDispose();
+    mGuardedReplies.clear();
     mBlocker = kill(mBlocker);
 }
 

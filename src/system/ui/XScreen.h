@@ -42,6 +42,12 @@ public:
     /// Appends the elements that the arrow keys can reach, in drawing order.
     std::vector<XDisplayObject*> getFocusElements(std::vector<XDisplayObject*> elements = {});
 
+    /// As any object's call, but an element that the reply's callback looks for in vain ends the game with a message
+    /// that names the layout, as `click` does.
+    Ref<Request> call(std::string_view functionName, const nlohmann::ordered_json& params,
+                      const RequestCallback& responseCB = nullptr, std::any additionalData = {}) override;
+    using XLibrary::call;
+
 protected:
     /// Makes a transition's animation.
     using TransitionClass = Ref<XAnimation> (*)();
@@ -61,12 +67,15 @@ protected:
     TransitionClass mDefaultOutTransitionClass;
 
 private:
+    class GuardedReply;
+
     void onLibraryLoaded();
     void readScreen(const XmlNode& xml);
     void onOutAnimationComplete();
 
     bool mClosed = false;
     Ref<XDisplayObject> mBlocker;
+    std::vector<Ref<GuardedReply>> mGuardedReplies; // of the requests still on their way
 };
 
 } // namespace tobrik

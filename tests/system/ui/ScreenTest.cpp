@@ -1,6 +1,12 @@
 #include "system/ui/UITest.h"
+
+#include "support/ScriptedServer.h"
+#include "system/network/Request.h"
+#include "system/network/ServerManager.h"
 #include "system/ui/animation/XAnimations.h"
 #include "system/utils/Utils.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tobrik::test {
 namespace {
@@ -53,6 +59,17 @@ TEST_F(ScreenTest, TransitionsEndCleanlyAfterAVeryLongFrame) {
     const auto fade = make<XFadeOutAnimation>();
     host.tick(3000);
     EXPECT_EQ(fade->getCurrentAlpha(), 0);
+}
+
+TEST_F(ScreenTest, AReplyThatNeedsWhatTheLayoutLacksEndsTheGameAndNamesTheLayout) {
+    const ScriptedServer server([](const ScriptedServer::Call&) { return ScriptedServer::Answer{R"({"data": {}})"}; });
+    ServerManager::getInstance().setup(server.address(), "1.07");
+    const auto screen = open("");
+    Listener<Request&> reply([](Request&) { throw std::runtime_error("Element uiC1 not found"); });
+    screen->call("scores/list", Json::object(), reply);
+    host.settle();
+    EXPECT_EQ(reply.calls(), 1);
+    EXPECT_EQ(host.application().failure, "Cannot load ui/Screen1.xml: Element uiC1 not found");
 }
 
 TEST_F(ScreenTest, MayBeDisposedOrGivenAPopupWhileItLoads) {
