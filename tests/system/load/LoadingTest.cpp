@@ -142,16 +142,16 @@ TEST_F(LoadingTest, WaitingLoaderTakesOverFromADisposedOne) {
     start("still-loading-at-shut-down.atlas");
 }
 
-TEST_F(LoadingTest, TransferThatTricklesFailsAsATimeOut) {
+TEST_F(LoadingTest, TransferThatTricklesFromAWebRootFailsAsATimeOut) {
     const test::ScriptedServer server(
         [](const auto&) { return test::ScriptedServer::Answer{.body = std::string(100, 'x'), .bytesPerSecond = 2}; });
     Settings::get().requestTimeout = 1;
-    const std::string address = server.address() + "/slow.atlas";
-    start(address);
+    Globals::getInstance().setValue("root", server.address() + "/data");
+    start("slow.atlas");
     const auto begin = std::chrono::steady_clock::now();
     ASSERT_TRUE(mHost.pumpUntil([this] { return !mHost.application().failure.empty(); }));
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
-    EXPECT_EQ(mHost.application().failure, "Cannot load " + address + ": Timeout was reached");
+    EXPECT_EQ(mHost.application().failure, "Cannot load slow.atlas: Timeout was reached");
 }
 
 /// Whether the file is cached when the loader starts, and so finishes inside `startTask`.
