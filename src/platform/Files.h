@@ -24,10 +24,11 @@ bool writeFile(const std::string& path, std::string_view content);
 /// Removes what `writeFile` left beside this file when the program was killed.
 void removeAbandonedWrites(const std::string& path);
 
-/// Renames a file to the first free name of the form `path.broken`, `path.broken2`, ...
+/// Renames a file to the first free name of the form `path.broken`, `path.broken2`, ... It never replaces a file.
 bool setFileAside(const std::string& path);
 
 /// Writes a new file beside this one, under the first free name of the form `path` + mark, then with 2, 3, ... added.
+/// It never replaces a file, not even one that another program makes meanwhile.
 bool writeFileAside(const std::string& path, std::string_view mark, std::string_view content);
 
 } // namespace tobrik::platform

@@ -50,16 +50,57 @@ bool moveAll(std::size_t size, Move move) {
     return true;
 }
 
-/// The first name of the form `path` + mark, `path` + mark + "2", ... that no file has, so that nothing set aside is
-/// ever written over.
-std::string nameAside(const std::string& path, std::string_view mark) {
-    std::error_code ignored;
+/// Renames the file to the first name of the form `path` + mark, `path` + mark + "2", ... that no file has. The rename
+/// itself refuses to replace a file, so that two games at once cannot both take one name and write over a copy.
+bool renameAside(const std::string& from, const std::string& path, std::string_view mark) {
     const std::string stem = path + std::string(mark);
-    std::string aside = stem;
-    for (int number = 2; std::filesystem::exists(aside, ignored); ++number) {
-        aside = stem + std::to_string(number);
+    for (int number = 1;; ++number) {
+        const std::string aside = number == 1 ? stem : stem + std::to_string(number);
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        // A file system that cannot rename so can still make a second name that refuses to replace.
+        if ((errno == EINVAL || errno == ENOSYS) && link(from.c_str(), aside.c_str()) == 0) {
+            unlink(from.c_str());
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
     }
-    return aside;
+}
+
+/// Writes the content to a new file of its own beside `path`, and gives its name; empty if that failed.
+std::string writeTemporary(const std::string& path, std::string_view content) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+
+    std::string temporary = path + UNFINISHED_MARK + "XXXXXX";
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (file < 0) {
+        return {};
+    }
+    const auto writeRest = [&](std::size_t done) { return write(file, &content[done], content.size() - done); };
+    if (!moveAll(content.size(), writeRest) || fsync(file) != 0) {
+        unlink(temporary.c_str());
+        return {};
+    }
+    return temporary;
+}
+
+/// Puts a finished temporary file in its place, and makes sure that the move reaches the disk.
+template <class Move>
+bool putInPlace(const std::string& temporary, const std::string& path, Move move) {
+    if (temporary.empty()) {
+        return false;
+    }
+    if (!move(temporary)) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+    return true;
 }
 
 } // namespace
@@ -81,22 +122,8 @@ FileContent readFile(const std::string& path) {
 }
 
 bool writeFile(const std::string& path, std::string_view content) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-
-    std::string temporary = path + UNFINISHED_MARK + "XXXXXX";
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    if (file < 0) {
-        return false;
-    }
-    const auto writeRest = [&](std::size_t done) { return write(file, &content[done], content.size() - done); };
-    if (!moveAll(content.size(), writeRest) || fsync(file) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
-    return true;
+    return putInPlace(writeTemporary(path, content), path,
+                      [&](const std::string& temporary) { return std::rename(temporary.c_str(), path.c_str()) == 0; });
 }
 
 void removeAbandonedWrites(const std::string& path) {
@@ -112,11 +139,12 @@ void removeAbandonedWrites(const std::string& path) {
 }
 
 bool setFileAside(const std::string& path) {
-    return std::rename(path.c_str(), nameAside(path, ".broken").c_str()) == 0;
+    return renameAside(path, path, ".broken");
 }
 
 bool writeFileAside(const std::string& path, std::string_view mark, std::string_view content) {
-    return writeFile(nameAside(path, mark), content);
+    return putInPlace(writeTemporary(path, content), path,
+                      [&](const std::string& temporary) { return renameAside(temporary, path, mark); });
 }
 
 } // namespace tobrik::platform

@@ -46,6 +46,21 @@ TEST_F(FileStorageTest, SetsUnreadableStoresAside) {
     }
 }
 
+TEST_F(FileStorageTest, TakesForACopyOnlyANameThatNoFileHas) {
+    // Names that a check takes for free, as it would while another game is about to take them.
+    for (const char* taken : {"record.json.broken", "record.json.replaced"}) {
+        std::filesystem::create_symlink(mFolder.path("nowhere"), mFolder.path(taken));
+    }
+    mFolder.write("record.json", "[");
+    FileStorage storage = storageFor("one");
+    EXPECT_TRUE(storage.open("record", DEVICE).setAside({{"kept", 1}}));
+
+    EXPECT_TRUE(std::filesystem::is_symlink(mFolder.path("record.json.broken")));
+    EXPECT_TRUE(std::filesystem::is_symlink(mFolder.path("record.json.replaced")));
+    EXPECT_EQ(mFolder.read("record.json.broken2"), "[");
+    EXPECT_EQ(nlohmann::json::parse(mFolder.read("record.json.replaced2")), nlohmann::json({{"kept", 1}}));
+}
+
 TEST_F(FileStorageTest, ClearsAwayOnlyOldUnfinishedWrites) {
     const auto yesterday = std::filesystem::file_time_type::clock::now() - std::chrono::days(1);
     std::filesystem::last_write_time(mFolder.write("record.json.unfinished-old", "{"), yesterday);
