@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace tobrik {
 namespace {
@@ -69,7 +70,9 @@ void Request::readEnvelope(const Json& envelope) {
         *mData = data;
         // A token that is empty or no text at all would end the session, and every later request would be refused.
         if (const std::string token = json::textAt(data, "token"); !token.empty()) {
-            ServerManager::getInstance().setToken(token);
+            ServerManager& server = ServerManager::getInstance();
+            mTokenBefore = server.getToken();
+            server.setToken(token);
         }
     } else if (json::isSet(error)) {
         *mData = error;
@@ -78,6 +81,15 @@ void Request::readEnvelope(const Json& envelope) {
     } else {
         *mData = envelope;
     }
+}
+
+void Request::setErrorCode(int errorCode) {
+    ServerManager& server = ServerManager::getInstance();
+    if (succeeded() && errorCode != Errors::DEFAULT && mTokenBefore &&
+        server.getToken() == json::textAt(*mData, "token")) {
+        server.setToken(*std::exchange(mTokenBefore, std::nullopt));
+    }
+    mErrorCode = errorCode;
 }
 
 void Request::failWithoutReply() {

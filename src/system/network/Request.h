@@ -6,6 +6,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tobrik {
@@ -31,8 +32,9 @@ public:
     bool succeeded() const { return mErrorCode == Errors::DEFAULT; }
     int getErrorCode() const { return mErrorCode; }
 
-    /// For a callback that finds a successful reply unusable, before it passes the request on.
-    void setErrorCode(int errorCode) { mErrorCode = errorCode; }
+    /// For a callback that finds a successful reply unusable, before it passes the request on. A session token that
+    /// the reply handed out is given back, so that the game goes on with the session that it had.
+    void setErrorCode(int errorCode);
 
     int getID() const { return mID; }
     const std::string& getFunctionName() const { return mFunctionName; }
@@ -63,6 +65,7 @@ private:
     int mIOCount = 0; // failed tries
     bool mHandleErrors = true;
     std::string mBodyString;
+    std::optional<std::string> mTokenBefore; // if the reply handed out a new session token
 };
 
 } // namespace tobrik

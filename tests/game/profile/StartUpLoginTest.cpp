@@ -1,12 +1,14 @@
 #include "game/profile/ProfileFixture.h"
 #include "support/ScriptedServer.h"
 #include "system/config/Settings.h"
+#include "system/social/facebook/TinyFB.h"
 #include "system/utils/Globals.h"
 
 #include <sys/resource.h>
 
 #include <csignal>
 #include <deque>
+#include <filesystem>
 
 namespace tobrik {
 namespace {
@@ -24,6 +26,23 @@ constexpr const char* WRONG_PASSWORD = R"({"error": {"code": 4}})";
 constexpr const char* ACCOUNT_GONE = R"({"error": {"code": 5}})";
 constexpr const char* BAD_TOKEN = R"({"error": {"code": 10}})";
 constexpr const char* NO_ANSWER = "<html>";
+
+/// While it lives, no file can grow.
+class FullDisk final {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &mUsual);
+        const rlimit full{0, mUsual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
+
+private:
+    rlimit mUsual{};
+};
 
 /// What the last launch left behind; each kind has what the one before it has.
 enum class Stored { NOTHING, LOGIN, SOCIAL_ID, SOCIAL_TOKEN };
@@ -122,6 +141,24 @@ protected:
         return reply;
     }
 
+    /// The files of the server's folder that hold this text.
+    std::vector<std::string> filesHolding(const std::string& text) const {
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(mUserFolder.path("server"))) {
+            const std::string name = file.path().filename().string();
+            if (mUserFolder.read("server/" + name).find(text) != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    /// Puts a copy of local storage in place of the store, as a player would to get a guest back, and launches.
+    void putBack(const std::string& copy) {
+        std::filesystem::rename(mUserFolder.path("server/" + copy), mUserFolder.path("server/Fenwold.json"));
+        launch(mServer.address());
+    }
+
     /// Long enough for a sign-in and the requests that follow from it.
     void letThingsHappen() {
         for (int round = 0; round < 3; ++round) {
@@ -188,8 +225,13 @@ TEST_P(StartUpBranchTest, CallsBackOnceAndNeverLosesTheAccountByAccident) {
     const char* const storedID = branch.stored == Stored::NOTHING ? "" : "old";
     EXPECT_EQ(profile().getID(), branch.loggedInAs ? branch.loggedInAs : storedID);
     EXPECT_EQ(profile().getPassword() == "secret", profile().getID() == "old");
-    const bool replacedTheGuest = branch.stored != Stored::NOTHING && profile().getID() == "new";
-    EXPECT_EQ(mUserFolder.read("server/Fenwold.json.replaced").find("secret") != std::string::npos, replacedTheGuest);
+    // Only where the live credentials are, also for a guest that has made way.
+    EXPECT_THAT(filesHolding("secret"), testing::Each(testing::StartsWith("credentials.json")));
+    if (branch.stored != Stored::NOTHING && profile().getID() == "new") {
+        putBack("Fenwold.json.replaced");
+        EXPECT_EQ(profile().getID(), "old");
+        EXPECT_EQ(profile().getPassword(), "secret");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StartUpBranchTest, testing::ValuesIn(BRANCHES),
@@ -227,11 +269,11 @@ TEST_F(StartUpLoginTest, EveryGuestThatMakesWayIsKeptAsideUnderANameOfItsOwn) {
     }
 
     EXPECT_EQ(profile().getID(), "third");
-    for (const auto& [copy, guest, password] : {std::tuple("server/Fenwold.json.replaced", "first", passwords[0]),
-                                                std::tuple("server/Fenwold.json.replaced2", "second", passwords[1])}) {
-        const Json kept = Json::parse(mUserFolder.read(copy))["Tobrik V0.01"];
-        EXPECT_EQ(kept["userID"], guest);
-        EXPECT_EQ(kept["password"], password);
+    for (const auto& [copy, guest, password] : {std::tuple("Fenwold.json.replaced", "first", passwords[0]),
+                                                std::tuple("Fenwold.json.replaced2", "second", passwords[1])}) {
+        putBack(copy);
+        EXPECT_EQ(profile().getID(), guest);
+        EXPECT_EQ(profile().getPassword(), password);
     }
 }
 
@@ -241,18 +283,103 @@ TEST_F(StartUpLoginTest, AGuestThatCannotBeKeptAsideIsNotReplaced) {
     launch(mServer.address());
     queueReply(LOGIN, WRONG_PASSWORD);
     queueReply(CREATE, NEW_USER);
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    startUp();
-    setrlimit(RLIMIT_FSIZE, &usual);
-
+    {
+        const FullDisk full;
+        startUp();
+    }
     EXPECT_FALSE(profile().isLoggedIn());
     EXPECT_EQ(profile().getID(), "old");
 }
+
+/// An operation that puts another account in the record's place.
+struct Takeover {
+    const char* name;
+    const char* function;
+    void (*operation)(const RequestCallback& done);
+};
+
+const Takeover TAKEOVERS[] = {
+    {"NewGuest", CREATE, [](const RequestCallback& done) { ProfileManager::getInstance().createUser(done); }},
+    {"LogInByName", LOGIN,
+     [](const RequestCallback& done) { ProfileManager::getInstance().login("ada@cave.org", "digest", done); }},
+    {"SocialLogIn", SOCIAL_LOGIN,
+     [](const RequestCallback& done) { ProfileManager::getInstance().loginWithFacebook("fresh", done); }},
+};
+
+class GuestTakeoverTest : public StartUpLoginTest, public testing::WithParamInterface<Takeover> {};
+
+TEST_P(GuestTakeoverTest, KeepsTheGuestAsideOrElseKeepsTheGuestAndItsSession) {
+    const Takeover& takeover = GetParam();
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const std::string password = profile().getPassword();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        queueReply(takeover.function, R"({"data": {"_id": "other", "name": "Ada", "token": "other-session"}})");
+    }
+
+    {
+        const FullDisk full;
+        EXPECT_EQ(outcomeOf(takeover.operation), Errors::NO_CONNECTION);
+    }
+    EXPECT_EQ(profile().getID(), "guest");
+    EXPECT_EQ(ServerManager::getInstance().getToken(), "guest-session");
+
+    EXPECT_EQ(outcomeOf(takeover.operation), 0);
+    EXPECT_EQ(profile().getID(), "other");
+    EXPECT_EQ(ServerManager::getInstance().getToken(), "other-session");
+    EXPECT_THAT(
+        filesHolding('"' + password + '"'),
+        testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::StartsWith("credentials.json"))));
+    putBack("Fenwold.json.replaced");
+    EXPECT_EQ(profile().getID(), "guest");
+    EXPECT_EQ(profile().getPassword(), password);
+
+    // Once saved, the guest's credentials are kept as those of the record in use.
+    profile().writeLocalData();
+    launch(mServer.address());
+    EXPECT_EQ(profile().getPassword(), password);
+    EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("replaced")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GuestTakeoverTest, testing::ValuesIn(TAKEOVERS),
+                         [](const auto& info) { return info.param.name; });
+
+enum class Fault { SERVER_DOWN, TIME_OUT, GARBLED_REPLY, NO_CONNECTION_CODE };
+
+class FailedGuestTest : public StartUpLoginTest, public testing::WithParamInterface<Fault> {};
+
+TEST_P(FailedGuestTest, LeavesTheAccountAsItWas) {
+    profile().setID("ada");
+    profile().setUserName("Ada");
+    profile().setRegistered(true);
+    profile().setFacebookID("17");
+    profile().setFacebookToken("issued");
+    TinyFB::getInstance().setToken("fresh");
+    switch (GetParam()) {
+    case Fault::SERVER_DOWN: ServerManager::getInstance().setGameServerURL("http://127.0.0.1:1"); break;
+    case Fault::TIME_OUT:
+        Settings::get().requestTimeout = 0.02;
+        mServer.holdBack(true);
+        break;
+    case Fault::GARBLED_REPLY: queueReply(CREATE, NO_ANSWER); break;
+    case Fault::NO_CONNECTION_CODE: queueReply(CREATE, R"({"error": {"code": 8}})"); break;
+    }
+    test::Listener<XEvent&> renamed;
+    profile().addXEventListener(AuthenticationManager::CHANGE_USER_NAME_EVENT, renamed);
+
+    EXPECT_EQ(outcomeOf([](const RequestCallback& done) { profile().createUser(done); }), Errors::NO_CONNECTION);
+    EXPECT_EQ(renamed.calls(), 0);
+    EXPECT_EQ(profile().getUserName(), "Ada");
+    EXPECT_TRUE(profile().isRegistered());
+    EXPECT_EQ(profile().getFacebookID(), "17");
+    EXPECT_EQ(profile().getFacebookToken(), "issued");
+    EXPECT_EQ(TinyFB::getInstance().getToken(), "fresh");
+    EXPECT_EQ(profile().getID(), "ada");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailedGuestTest,
+                         testing::Values(Fault::SERVER_DOWN, Fault::TIME_OUT, Fault::GARBLED_REPLY,
+                                         Fault::NO_CONNECTION_CODE));
 
 TEST_F(StartUpLoginTest, AFieldOfTheWrongTypeKeepsWhatThePlayerHasAndTheFirstLevelStaysOpen) {
     queueReply(CREATE, NEW_USER);

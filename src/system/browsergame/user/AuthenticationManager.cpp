@@ -73,17 +73,13 @@ void AuthenticationManager::createUser(const RequestCallback& callback) {
 }
 
 void AuthenticationManager::onUserCreated(Request& request) {
-    // A guest's login exists nowhere else: the guest that makes way is kept aside, credentials and all, or stays.
-    const bool replacesGuest = !isRegistered() && !getLoginUserName().empty();
-    if (replacesGuest && succeededWith(request, {"name", "_id"}) && !LocalRecord::setAside(record())) {
-        request.setErrorCode(Errors::NO_CONNECTION);
-    }
-    setUserName({});
-    setRegistered(false);
-    setFacebookID({});
-    dropFacebookTokens();
-    if (succeededWith(request, {"name", "_id"})) {
+    // A failure leaves the account as it was: the player is still logged in to it.
+    if (takesOver(request, {"name", "_id"})) {
         TrackingManager::getInstance().trackEvent("account", "create", "playnow", 1);
+        setUserName({});
+        setRegistered(false);
+        setFacebookID({});
+        dropFacebookTokens();
         storeLogin(json::textAt(request.getData(), "name"), request);
     }
     callBack(request);
@@ -96,7 +92,7 @@ void AuthenticationManager::login(const std::string& emailOrName, const std::str
 }
 
 void AuthenticationManager::onLogin(Request& request) {
-    if (succeededWith(request, {"name", "_id"})) {
+    if (takesOver(request, {"name", "_id"})) {
         const Json& reply = request.getData();
         setUserName(json::textAt(reply, "name"));
         setFacebookID(json::textAt(reply, "fbId"));
@@ -132,7 +128,7 @@ void AuthenticationManager::loginWithFacebook(const std::string& token, const Re
 }
 
 void AuthenticationManager::onFacebookLogin(Request& request) {
-    if (succeededWith(request, {"name", "_id"})) {
+    if (takesOver(request, {"name", "_id"})) {
         storeFacebookAccount(request.getData());
         setID(json::textAt(request.getData(), "_id"));
         writeLocalData();
@@ -153,6 +149,19 @@ void AuthenticationManager::onFacebookRegistered(Request& request) {
         writeLocalData();
     }
     callBack(request);
+}
+
+/// Whether the account of a successful reply may take the record's place. A guest's login exists nowhere else, so a
+/// guest that makes way for another account is first kept aside, credentials and all; if that fails, the guest stays.
+bool AuthenticationManager::takesOver(Request& request, std::initializer_list<const char*> keys) {
+    if (!succeededWith(request, keys)) {
+        return false;
+    }
+    const bool isGuest = !isRegistered() && !getLoginUserName().empty();
+    if (isGuest && json::textAt(request.getData(), "_id") != getID() && !mStore.setAside(record(), getID())) {
+        request.setErrorCode(Errors::NO_CONNECTION);
+    }
+    return request.succeeded();
 }
 
 /// Makes the account of the reply, with the password that was sent, the one that the next start logs in to.

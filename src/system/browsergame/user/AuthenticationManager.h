@@ -5,6 +5,7 @@
 #include "system/events/XEventDispatcher.h"
 #include "system/utils/Json.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,8 @@ public:
 
     virtual void init(const Callback<>& callback = nullptr);
 
-    /// The guest that it replaces is first kept in a copy of local storage. If that cannot be written, the new guest
-    /// is let go and the request reports no connection.
+    /// A failure changes nothing. Like the logins, it keeps a guest that it replaces in a copy of local storage; if
+    /// that cannot be written, the new account is let go and the request reports no connection.
     void createUser(const RequestCallback& callback = nullptr);
 
     /// The password is in its stored form: the digest of a typed one, or a guest's number.
@@ -88,6 +89,7 @@ private:
     void onFacebookLogin(Request& request);
     void onFacebookRegistered(Request& request);
 
+    bool takesOver(Request& request, std::initializer_list<const char*> keys);
     void storeLogin(const std::string& loginName, const Request& request);
     void storeFacebookAccount(const Json& reply);
     void dropFacebookTokens();

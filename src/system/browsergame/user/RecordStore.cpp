@@ -9,8 +9,13 @@
 namespace tobrik {
 namespace {
 
-std::string protectedKey(const char* name) {
-    return LocalRecord::sContext + '/' + name;
+std::string protectedKey(std::string_view keys, const char* name) {
+    return std::string(keys) + '/' + name;
+}
+
+/// Where the credentials of the record in use are kept.
+const std::string& ownKeys() {
+    return LocalRecord::sContext;
 }
 
 } // namespace
@@ -21,6 +26,9 @@ void RecordStore::read(Json& record) {
         return;
     }
     record.update(stored);
+    // A copy that has been put in place of the record names where its credentials are.
+    mReadFrom = json::textAt(stored, CREDENTIALS);
+    record.erase(CREDENTIALS);
     for (Credential& credential : mCredentials) {
         if (!json::member(stored, credential.name).is_string()) {
             record.erase(credential.name);
@@ -44,25 +52,58 @@ bool RecordStore::completeCredentials(Json& record) {
 void RecordStore::write(const Json& record) {
     const Json stored = LocalRecord::read();
     Json plain = record;
+    bool areOwn = true; // all credentials are kept under the record's own keys
     for (Credential& credential : mCredentials) {
         if (!record.contains(credential.name)) {
+            areOwn = areOwn && credential.state != Credential::State::UNREADABLE;
             continue;
         }
         const Json& value = record.at(credential.name);
         const bool isProtected = writeCredential(credential, value);
+        areOwn = areOwn && isProtected;
         // A credential that was found in plain form stays there until it is safe elsewhere; none is ever put there.
         const bool wasPlain = value.is_string() && value == json::member(stored, credential.name);
         if (isProtected || !wasPlain) {
             plain.erase(credential.name);
         }
     }
+    if (areOwn) {
+        mReadFrom.clear();
+    } else if (!mReadFrom.empty()) {
+        plain[CREDENTIALS] = mReadFrom;
+    }
     LocalRecord::write(plain);
 }
 
+bool RecordStore::setAside(Json& record, std::string_view name) {
+    if (!completeCredentials(record)) {
+        return false; // the credentials that it lacks would be lost with the record
+    }
+    const std::string keys = ownKeys() + "/replaced/" + std::string(name);
+    Json copy = record;
+    copy[CREDENTIALS] = keys;
+    for (const Credential& credential : mCredentials) {
+        const Json& value = json::member(record, credential.name);
+        if (value.is_string() &&
+            !Platform::get().credentials().write(protectedKey(keys, credential.name), value.get<std::string>())) {
+            return false;
+        }
+        copy.erase(credential.name);
+    }
+    return LocalRecord::setAside(copy);
+}
+
 void RecordStore::readCredential(Credential& credential, Json& record) {
-    const auto lookup = Platform::get().credentials().read(protectedKey(credential.name));
-    credential.state = lookup.readable ? Credential::State::KNOWN : Credential::State::UNREADABLE;
-    credential.stored = lookup.secret;
+    const auto lookup =
+        Platform::get().credentials().read(protectedKey(mReadFrom.empty() ? ownKeys() : mReadFrom, credential.name));
+    if (!lookup.readable) {
+        credential.state = Credential::State::UNREADABLE;
+    } else if (mReadFrom.empty()) {
+        credential.state = Credential::State::KNOWN;
+        credential.stored = lookup.secret;
+    } else {
+        credential.state = Credential::State::UNKNOWN; // so that the next save keeps it under the record's own key
+    }
     if (lookup.secret) {
         record[credential.name] = *lookup.secret;
     }
@@ -73,7 +114,7 @@ bool RecordStore::writeCredential(Credential& credential, const Json& value) {
     if (credential.state == Credential::State::KNOWN && credential.stored == secret) {
         return true;
     }
-    if (!Platform::get().credentials().write(protectedKey(credential.name), secret)) {
+    if (!Platform::get().credentials().write(protectedKey(ownKeys(), credential.name), secret)) {
         return false;
     }
     credential.state = Credential::State::KNOWN;
