@@ -94,8 +94,17 @@ void Login::logOutOrRegister() {
 }
 
 void Login::becomeGuest() {
-    if (const RequestCallback reply = replyOnce({this, &Login::close})) {
+    if (const RequestCallback reply = replyOnce({this, &Login::onGuest})) {
         ProfileManager::getInstance().createUser(reply);
+    }
+}
+
+void Login::onGuest(Request& request) {
+    // The game still holds the account that the player meant to leave, so say so and let them try again.
+    if (request.succeeded()) {
+        close();
+    } else {
+        defaultErrorCodeHandling(request);
     }
 }
 

@@ -22,6 +22,7 @@ private:
     void logOutOrRegister();
     /// Leaves the account for a new guest, and closes once the server has made it.
     void becomeGuest();
+    void onGuest(Request& request);
 
     void signInToFacebook();
     void onFacebookSignIn();

@@ -91,6 +91,15 @@ TEST_F(AccountTest, LogsOutIsRefusedATakenNameAndLogsInAgain) {
     tap("uiBtUser");
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_BACK);
     EXPECT_EQ(textOf("uiBtRegister.uiLabel"), "Log out");
+    {
+        const CannedServer down(R"({"user/create": {"error": {"code": 8}}})");
+        tap("uiBtRegister");
+        EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_INTERNAL_ERROR", {Errors::NO_CONNECTION}));
+        tap("uiBt1");
+    }
+    ASSERT_TRUE(topIs<Login>());
+    EXPECT_EQ(textOf("uiBtRegister.uiLabel"), "Log out");
+    EXPECT_EQ(profile().getUserName(), "Ada");
     tap("uiBtRegister");
     ASSERT_TRUE(topIs<MainMenu>());
     EXPECT_FALSE(profile().isRegistered());
@@ -122,7 +131,8 @@ TEST_F(AccountTest, ASocialLoginWaitsAndThenTakesOverTheAccount) {
     profile().setSlot(0, "santa");
     host().socialSdk().accept("token", "77", "Ada");
     CannedServer server(R"({"user/facebook/login":
-        {"data": {"_id": "9", "name": "Ada", "fbId": "77", "isRegistered": true}}})");
+        {"data": {"_id": "9", "name": "Ada", "fbId": "77", "isRegistered": true}},
+        "user/create": {"data": {"_id": "10", "name": "guest10"}}})");
     server.holdBack(true);
     tap("uiBtUser");
     click("uiBtFacebook");
