@@ -26,6 +26,9 @@ public:
         std::string userName;
     };
 
+    /// Whether the player can sign in at all on this device.
+    virtual bool canSignIn() const = 0;
+
     virtual void initialise(const std::string& applicationID, bool preferNativeDialog) = 0;
     virtual bool isSessionOpen() const = 0;
     virtual void closeSession() = 0;

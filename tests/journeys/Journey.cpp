@@ -7,6 +7,7 @@
 #include "screens/ingame/Gameoverlay.h"
 #include "screens/menu/MainMenu.h"
 #include "support/play/Autopilot.h"
+#include "system/config/Settings.h"
 #include "system/locale/Locale.h"
 #include "system/ui/XUIManager.h"
 
@@ -37,6 +38,9 @@ Journey::~Journey() {
 void Journey::startGame(LaunchOptions options) {
     options.userFolder = mUserFolder.path();
     launch(options);
+    // A build with its links, so that there are terms to accept.
+    Settings::get().termsUrl = "https://example.org/terms";
+    Settings::get().legalNoticeUrl = "https://example.org/legal";
     ASSERT_TRUE(topIs<MainMenu>());
 }
 

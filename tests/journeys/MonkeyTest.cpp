@@ -8,6 +8,7 @@
 #include "screens/ingame/PauseMenu.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/user/Options.h"
+#include "system/config/Settings.h"
 #include "system/ui/XTextInput.h"
 #include "system/ui/XUIManager.h"
 
@@ -149,6 +150,9 @@ void MonkeyTest::start() {
             .fireTV = mSeed % 5 == 0,
             .touchPoints = mSeed % 4 == 3 ? 2 : 0,
             .serverAddress = mProxy.address()});
+    // A build with its links, so that there are terms to accept.
+    Settings::get().termsUrl = "https://example.org/terms";
+    Settings::get().legalNoticeUrl = "https://example.org/legal";
 }
 
 void MonkeyTest::step() {

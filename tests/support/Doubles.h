@@ -62,6 +62,7 @@ struct ScriptedMotionSensor final : platform::MotionSensor {
 /// Answers `openSession` between frames as the test has arranged; at first it refuses, like the desktop's SDK.
 class ScriptedSocialSdk final : public platform::SocialSdk {
 public:
+    bool canSignIn() const override { return signsIn; }
     void initialise(const std::string& applicationID, bool preferNativeDialog) override;
     bool isSessionOpen() const override;
     void closeSession() override;
@@ -77,7 +78,8 @@ public:
     EventType answer = SESSION_OPEN_DISABLED;
     SessionOpenedEvent session;
     bool sessionIsOpen = false;
-    bool throws = false; ///< from every call
+    bool throws = false; ///< from every call but `canSignIn`
+    bool signsIn = true;
 
     std::string initialisedWith;
     bool prefersNativeDialog = false;

@@ -9,6 +9,7 @@ namespace tobrik::platform {
 /// The social network has no SDK for the desktop, so every attempt to open a session is told that it is disabled.
 class DesktopSocialSdk final : public SocialSdk {
 public:
+    bool canSignIn() const override { return false; }
     void initialise(const std::string&, bool) override {}
     bool isSessionOpen() const override { return false; }
     void closeSession() override {}

@@ -42,6 +42,7 @@ void Login::onLoadComplete() {
     const bool canType = !Device::isAmazonFireTVModel();
     requireElement(*this, "uiEmailLogin").setVisible(canType);
     requireElement(*this, "uiBatdeco").setVisible(!canType);
+    requireElement(*this, "uiBtFacebook").setVisible(TinyFB::getInstance().canSignIn());
     if (ProfileManager::getInstance().isRegistered()) {
         requireElement<XButton>(*this, "uiBtRegister").setText("IDS_LOGOUT");
     }

@@ -25,6 +25,7 @@ void Options::onLoadComplete() {
     Root::changeMenuButton(Root::MENU_BUTTON_HOME);
     TrackingManager::getInstance().trackPageView("Options");
     FormField::attach(*this, "uiCode");
+    requireElement(*this, "uiBtImpressum").setVisible(!Settings::get().legalNoticeUrl.empty());
     DismissibleScreen::onLoadComplete();
 }
 

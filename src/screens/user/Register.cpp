@@ -31,6 +31,10 @@ void Register::onLoadComplete() {
     TrackingManager::getInstance().trackPageView("Register");
     mBtRegister = &requireElement<XButton>(*this, "uiBtRegister");
     mImgAGBCheck = &requireElement(*this, "uiImgAGBCheck");
+    // Without an address there are no terms to read, and so none to accept.
+    mHasTerms = !Settings::get().termsUrl.empty();
+    requireElement(*this, "uiAGB").setVisible(mHasTerms);
+    requireElement(*this, "uiBtAGB").setVisible(mHasTerms);
     mTextName = &FormField::attach(*this, "uiName");
     mTextEmail = &FormField::attach(*this, "uiEmail");
     mTextPassword = &FormField::attach(*this, "uiPassword");
@@ -68,7 +72,7 @@ std::string_view Register::findProblem() const {
     if (mTextPassword->text().empty()) {
         return "IDS_REGISTER_INVALID_PASSWORD";
     }
-    if (!mImgAGBCheck->visible()) {
+    if (mHasTerms && !mImgAGBCheck->visible()) {
         return "IDS_REGISTER_NOT_ACCEPTED_AGB";
     }
     return {};

@@ -24,6 +24,7 @@ private:
 
     Weak<XButton> mBtRegister;
     Weak<XDisplayObject> mImgAGBCheck; // visible while the terms are accepted
+    bool mHasTerms = false;
     Weak<XTextInput> mTextName;
     Weak<XTextInput> mTextEmail;
     Weak<XTextInput> mTextPassword;

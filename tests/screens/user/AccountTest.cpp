@@ -19,7 +19,6 @@ namespace tobrik::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class AccountTest : public ScreenFixture {
 protected:
@@ -56,6 +55,7 @@ TEST(EmailAddress, FollowsThePattern) {
 
 TEST_F(AccountTest, RegistrationNamesTheTopmostProblemUntilThereIsNone) {
     launch();
+    Settings::get().termsUrl = "https://example.org/terms";
     openRegistration();
     tap("uiBtRegister");
     confirm("IDS_REGISTER_INVALID_NAME");
@@ -268,17 +268,32 @@ TEST_F(AccountTest, AFieldIsWorkedWithKeysAloneAndShowsItsFocus) {
     EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_BONUSCODE_SUCCESS"));
 }
 
-TEST_F(AccountTest, LinksOpenOnlyOnceTheyAreSet) {
+TEST_F(AccountTest, OffersOnlyTheLinksAndTheSignInThatLeadSomewhere) {
     launch();
+    host().socialSdk().signsIn = false;
     tapRoot("uiBtMenu");
-    tap("uiBtImpressum");
-    EXPECT_THAT(host().application().openedLinks, IsEmpty());
+    EXPECT_FALSE(element("uiBtImpressum").isShown());
+    tap("uiBtClose");
+    tap("uiBtUser");
+    EXPECT_FALSE(element("uiBtFacebook").isShown());
+    tap("uiBtRegister");
+    EXPECT_FALSE(element("uiBtAGB").isShown());
+    EXPECT_FALSE(element("uiAGB").isShown()) << "no terms to accept";
+    type("uiName", "Ada");
+    type("uiEmail", "ada@example.org");
+    type("uiPassword", "secret");
+    EXPECT_EQ(element("uiBtRegister").alpha(), 1);
+    tap("uiBtClose");
 
+    host().socialSdk().signsIn = true;
     Settings::get().legalNoticeUrl = "https://example.org/legal";
     Settings::get().termsUrl = "https://example.org/terms";
+    tapRoot("uiBtMenu");
     tap("uiBtImpressum");
     tap("uiBtClose");
-    openRegistration();
+    tap("uiBtUser");
+    EXPECT_TRUE(element("uiBtFacebook").isShown());
+    tap("uiBtRegister");
     tap("uiBtAGB");
     EXPECT_THAT(host().application().openedLinks,
                 ElementsAre("https://example.org/legal", "https://example.org/terms"));
@@ -288,6 +303,8 @@ class AccountLooks : public AccountTest, public testing::WithParamInterface<cons
 
 TEST_P(AccountLooks, AreTidy) {
     launch({.language = GetParam()});
+    Settings::get().legalNoticeUrl = "https://example.org/legal";
+    Settings::get().termsUrl = "https://example.org/terms";
     tapRoot("uiBtMenu");
     expectTidy("options");
     tap("uiBtClose");

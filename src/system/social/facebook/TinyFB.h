@@ -22,6 +22,9 @@ public:
 
     virtual void init(const std::string& applicationID, const Callback<>& callback = nullptr);
 
+    /// Whether there is a way to sign in on this device; without one, `login` always ends without a token.
+    virtual bool canSignIn() const = 0;
+
     /// Asks the player to sign in, and calls back once whatever the outcome. `getToken` tells which it was.
     virtual void login(const Callback<>& callback = nullptr) = 0;
 

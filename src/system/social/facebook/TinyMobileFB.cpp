@@ -17,6 +17,10 @@ void TinyMobileFB::init(const std::string& applicationID, const Callback<>& call
     callback();
 }
 
+bool TinyMobileFB::canSignIn() const {
+    return Platform::get().socialSdk().canSignIn();
+}
+
 void TinyMobileFB::login(const Callback<>& callback) {
     // Signing out first makes the SDK ask the player again.
     const auto signIn = registerChild(make<MobileFBLogin>(callback));

@@ -10,6 +10,7 @@ public:
     /// Calls back before it returns.
     void init(const std::string& applicationID, const Callback<>& callback = nullptr) override;
 
+    bool canSignIn() const override;
     void login(const Callback<>& callback = nullptr) override;
 };
 
