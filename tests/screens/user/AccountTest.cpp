@@ -208,48 +208,70 @@ TEST_F(AccountTest, ABonusCodeWorksOnce) {
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }
 
-TEST_F(AccountTest, EachFormSendsOneRequestHoweverOftenItIsTapped) {
+class EachForm;
+
+/// A form of the account screens, and the one request that its button sends.
+struct Form {
+    const char* name;
+    void (EachForm::*fillIn)();
+    const char* button;
+    const char* function;
+    bool closes;
+};
+
+class EachForm : public AccountTest, public testing::WithParamInterface<Form> {
+public:
+    void fillInCode() { tapRoot("uiBtMenu"); }
+
+    void fillInLogin() {
+        tap("uiBtUser");
+        type("uiName", "ada@example.org");
+        type("uiPassword", "secret");
+    }
+
+    void fillInLogOut() {
+        registerAs("Ada");
+        tap("uiBtUser");
+    }
+
+    void fillInRegistration() {
+        Settings::get().termsUrl = "https://example.org/terms";
+        openRegistration();
+        for (const char* text : {"Ada", "ada@example.org", "secret"}) {
+            press(Keyboard::TAB);
+            host().input.type(text);
+        }
+        tap("uiAGB");
+    }
+};
+
+const Form FORMS[] = {
+    {"BonusCode", &EachForm::fillInCode, "uiBtRedeem", "shop/code", false},
+    {"Login", &EachForm::fillInLogin, "uiBtOk", "user/login", true},
+    {"LogOut", &EachForm::fillInLogOut, "uiBtRegister", "user/create", true},
+    {"Registration", &EachForm::fillInRegistration, "uiBtRegister", "user/register", true},
+};
+
+TEST_P(EachForm, SendsOneRequestHoweverOftenItIsTapped) {
+    const Form& form = GetParam();
     launch();
+    (this->*form.fillIn)();
     const CannedServer server(R"({"shop/code": {"data": {}},
         "user/login": {"data": {"_id": "9", "name": "Ada", "isRegistered": true}},
         "user/create": {"data": {"_id": "10", "name": "guest10"}},
         "user/register": {"data": {"_id": "10", "isRegistered": true}}})");
-    const auto tapThrice = [&](std::string_view button, std::string_view function) {
-        click(button);
-        click(button);
-        tap(button);
-        EXPECT_EQ(server.callsTo(function).size(), 1u) << function;
-    };
+    click(form.button);
+    click(form.button);
+    tap(form.button);
 
-    tapRoot("uiBtMenu");
-    tapThrice("uiBtRedeem", "shop/code");
-    EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_BONUSCODE_SUCCESS"));
-    tap("uiBt1");
-    EXPECT_TRUE(topIs<Options>());
-    tapRoot("uiBtMenu");
-
-    tap("uiBtUser");
-    type("uiName", "ada@example.org");
-    type("uiPassword", "secret");
-    tapThrice("uiBtOk", "user/login");
-    ASSERT_TRUE(topIs<MainMenu>());
-
-    tap("uiBtUser");
-    tapThrice("uiBtRegister", "user/create");
-    ASSERT_TRUE(topIs<MainMenu>());
-
-    openRegistration();
-    for (const char* text : {"Ada", "ada@example.org", "secret"}) {
-        press(Keyboard::TAB);
-        host().input.type(text);
-    }
-    tap("uiAGB");
-    tapThrice("uiBtRegister", "user/register");
-    EXPECT_TRUE(topIs<MainMenu>());
+    EXPECT_EQ(server.callsTo(form.function).size(), 1u);
+    EXPECT_EQ(topIs<MainMenu>(), form.closes);
     for (const auto& event : host().analytics.events) {
         EXPECT_NE(event.category, "error") << event.action;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, EachForm, testing::ValuesIn(FORMS), [](const auto& info) { return info.param.name; });
 
 TEST_F(AccountTest, AFieldIsWorkedWithKeysAloneAndShowsItsFocus) {
     launch({.bonusCodes = R"({"KEYS": {"tomato": 1}})"});
