@@ -11,7 +11,7 @@ namespace tobrik {
 /// does nothing.
 class IGameScreens {
 public:
-    /// Sent by `menuEvents()` for the menu button and the Back key.
+    /// Sent by `menuEvents()` for the menu button and the Back key, where the newest screen does not answer them.
     static constexpr EventType MENU_BUTTON_EVENT = "overlayMenubutton";
 
     enum class MenuButton { PAUSE, HOME };

@@ -52,7 +52,7 @@ void Highscore::onLoadComplete() {
     }
     TrackingManager::getInstance().trackPageView("Highscore");
     showPage(profile.isRegistered() && !profile.getFacebookToken().empty(), 0);
-    DismissibleScreen::onLoadComplete();
+    TobrikScreen::onLoadComplete();
 }
 
 void Highscore::onButtonClick(XButton& button) {
@@ -68,7 +68,7 @@ void Highscore::onButtonClick(XButton& button) {
     } else if (name == "uiBtFriends") {
         showPage(!mFriends, 0);
     }
-    DismissibleScreen::onButtonClick(button);
+    TobrikScreen::onButtonClick(button);
 }
 
 void Highscore::showPage(bool friends, int position) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/DismissibleScreen.h"
+#include "screens/TobrikScreen.h"
 #include "system/utils/Json.h"
 
 namespace tobrik {
 
 /// The server's best scores of one level, a page at a time: those of all players, or of the player's friends.
-class Highscore final : public DismissibleScreen {
+class Highscore final : public TobrikScreen {
 public:
     static constexpr int PAGE_SIZE = 5; // rows
 

@@ -3,15 +3,44 @@
 #include "game/AppManager.h"
 #include "game/SoundController.h"
 #include "platform/events/InputEvents.h"
+#include "screens/TobrikScreen.h"
 #include "screens/utils/Elements.h"
 #include "screens/utils/SoundButton.h"
 #include "system/hardware/Device.h"
 #include "system/input/InputManager.h"
 #include "system/ui/XButton.h"
+#include "system/ui/XUIManager.h"
 
+#include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace tobrik {
+namespace {
+
+/// The newest screen above the root that is not on its way out, or null.
+const XScreen* newestStayingScreen(const Root& root) {
+    for (const Weak<XScreen>& screen : XUIManager::getInstance().getFocusScreens() | std::views::reverse) {
+        if (screen && screen != &root && !screen->isGoing()) {
+            return screen.get();
+        }
+    }
+    return nullptr;
+}
+
+bool answersMenuEvent(const XScreen& screen) {
+    const auto* own = dynamic_cast<const TobrikScreen*>(&screen);
+    return own && own->getMenuButton();
+}
+
+/// A screen that closes by itself, like the tutorial's hints, does not count: the player did not close it.
+bool isAnAnswerGoingInView() {
+    return std::ranges::any_of(XUIManager::getInstance().getFocusScreens(), [](const Weak<XScreen>& screen) {
+        return screen && screen->isGoing() && screen->isShown() && answersMenuEvent(*screen);
+    });
+}
+
+} // namespace
 
 Root* Root::getInstance() {
     return sInstance.get();
@@ -25,7 +54,11 @@ void Root::addScreen(const Ref<XScreen>& screen) {
 
 void Root::changeMenuButton(std::string_view style) {
     if (sInstance && sInstance->mMenuButton) {
-        sInstance->mMenuButton->setImage(style);
+        // On a television the remote's keys serve instead.
+        sInstance->mMenuButton->setVisible(style != MENU_BUTTON_NONE && !Device::isAmazonFireTVModel());
+        if (style != MENU_BUTTON_NONE) {
+            sInstance->mMenuButton->setImage(style);
+        }
     }
 }
 
@@ -67,9 +100,36 @@ void Root::enableFullscreenButton(bool enabled) {
     }
 }
 
+// A screen that closes or opens another need not restyle the button, and cannot leave it wrong for the next.
+void Root::update(double delta) {
+    XScreen::update(delta);
+    const XScreen* const screen = newestStayingScreen(*this);
+    if (const auto* own = dynamic_cast<const TobrikScreen*>(screen)) {
+        if (const auto style = own->getMenuButton()) {
+            changeMenuButton(*style);
+        }
+    } else if (screen) {
+        changeMenuButton(MENU_BUTTON_NONE); // a loading screen does not answer
+    }
+}
+
+void Root::sendMenuEvent(std::string_view source) {
+    if (isAnAnswerGoingInView()) {
+        return;
+    }
+    const MenuEventData data{source};
+    XEvent event(MENU_BUTTON_EVENT, data);
+    if (const Ref<XScreen> screen = XUIManager::getInstance().getFocusScreen(); screen && screen != this) {
+        screen->onMenuButton(event);
+    }
+    if (!event.stop()) {
+        dispatchXEvent(event);
+    }
+}
+
 void Root::onButtonClick(XButton& button) {
     if (mMenuButton == &button) {
-        dispatchSimpleXEvent(MENU_BUTTON_EVENT, MenuEventData{SOURCE_UI});
+        sendMenuEvent(SOURCE_UI);
     } else if (mSoundButton == &button) {
         SoundController::getInstance().toggle();
     } else if (mFullscreenButton == &button) {
@@ -82,7 +142,7 @@ void Root::onKeyDown(KeyEvent& event) {
     if (event.getKeyCode() == platform::Keyboard::MENU) {
         SoundController::getInstance().toggle();
     } else if (event.getKeyCode() == platform::Keyboard::BACK) {
-        dispatchSimpleXEvent(MENU_BUTTON_EVENT, MenuEventData{SOURCE_SYSTEM});
+        sendMenuEvent(SOURCE_SYSTEM);
     }
 }
 

@@ -10,14 +10,20 @@ class KeyEvent;
 
 /// The first screen and the parent of all others. It holds the vignette and the menu and sound buttons, and turns the
 /// menu button and the Back key into one menu event.
+///
+/// One press is one step back. The event goes to the newest screen alone, and no screen beneath it ever hears it: a
+/// screen that does not answer it (the HUD) leaves it to the root's own listeners, the play mode. While a screen that
+/// answers it is still closing in view, the step that closed it is not over, and a press does nothing. The menu button
+/// shows the picture that the newest screen which stays names for it.
 class Root final : public XScreen {
 public:
-    // The menu button's pictures. Each screen picks the one that shows what the menu event does there.
+    // The menu button's pictures. The newest screen names the one that shows what the menu event does there.
     static constexpr const char* MENU_BUTTON_X = "tobrik_x_button_default";
     static constexpr const char* MENU_BUTTON_PAUSE = "tobrik_pause_button_default";
     static constexpr const char* MENU_BUTTON_BACK = "tobrik_back_button_default";
     static constexpr const char* MENU_BUTTON_HOME = "tobrik_home_button_default";
     static constexpr const char* MENU_BUTTON_OPTIONS = "tobrik_options_button_default";
+    static constexpr const char* MENU_BUTTON_NONE = ""; ///< hides it, where the event does nothing
 
     static constexpr EventType MENU_BUTTON_EVENT = "overlayMenubutton"; ///< with a `MenuEventData`
 
@@ -31,7 +37,8 @@ public:
     /// Null until the root has been made.
     static Root* getInstance();
 
-    /// Puts a screen on top of all others. These two do nothing before the root's layout has loaded.
+    /// Puts a screen on top of all others. These two do nothing before the root's layout has loaded. The style
+    /// `MENU_BUTTON_NONE` hides the button.
     static void addScreen(const Ref<XScreen>& screen);
     static void changeMenuButton(std::string_view style = MENU_BUTTON_X);
 
@@ -45,7 +52,9 @@ public:
 
 private:
     void onLoadComplete() override;
+    void update(double delta) override;
     void onKeyDown(KeyEvent& event);
+    void sendMenuEvent(std::string_view source);
     void onDispose() override;
 
     static inline Weak<Root> sInstance;

@@ -46,18 +46,24 @@ bool isInternalError(int code) {
 } // namespace
 
 void TobrikScreen::onLoadComplete() {
-    if (Root* root = Root::getInstance()) {
-        registerXEventListener(*root, Root::MENU_BUTTON_EVENT, {this, &TobrikScreen::onMenuEvent});
-    }
-    if (XButton* closeButton = findButton("uiBtClose")) {
+    XButton* const closeButton = findButton("uiBtClose");
+    if (closeButton) {
         closeButton->addAnimation(make<XWobbleAnimation>());
+    }
+    // A screen that keeps the player from what lies beneath has the last word on Back, even where that is nothing.
+    if (!mMenuButton && (closeButton || isBlocking())) {
+        mMenuButton = closeButton ? Root::MENU_BUTTON_X : Root::MENU_BUTTON_NONE;
     }
     XScreen::onLoadComplete();
 }
 
-void TobrikScreen::onMenuEvent(XEvent& event) {
-    if (!isClosed()) {
-        onMenuButton(event);
+void TobrikScreen::onMenuButton(XEvent& event) {
+    if (!mMenuButton) {
+        return;
+    }
+    event.setStop(true);
+    if (XButton* closeButton = findButton("uiBtClose"); closeButton && closeButton->isShown()) {
+        closeButton->onAction();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "system/ui/XScreen.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,12 +14,20 @@ namespace platform {
 struct KeyboardEvent;
 }
 
-/// The base of the game's own screens: it hears the root's menu event, tabs between text fields and reports errors.
+/// The base of the game's own screens: it answers the root's menu event, tabs between text fields and reports errors.
 ///
-/// The screen that loaded last hears the menu event first. One that answers it overrides `onMenuButton` and stops it.
-/// A screen that is closing no longer hears it, so the event goes on to what the player sees beneath.
+/// The menu event comes only to the newest screen (see `Root`). Here, once the layout has loaded, a screen answers it
+/// as its close button does; a modal one without such a button takes it and does nothing, and any other leaves it to
+/// the game beneath. A screen that answers otherwise overrides `onMenuButton`, and names its picture with
+/// `setMenuButton`.
 class TobrikScreen : public XScreen {
 public:
+    void onMenuButton(XEvent& event) override;
+
+    /// What the root's menu button shows while this is the newest screen. Nothing for a screen that does not answer
+    /// the menu event at all, but leaves the picture and the event to the game beneath.
+    std::optional<std::string_view> getMenuButton() const { return mMenuButton; }
+
     /// Lets Tab go round these fields.
     void setTabItems(std::vector<Weak<XTextInput>> fields);
 
@@ -42,10 +51,13 @@ protected:
     /// Opens the link that the text id makes of an address from the settings. An empty address opens nothing.
     static void openLink(std::string_view textID, std::string_view address);
 
+    /// One of the root's pictures, set before this class's `onLoadComplete`. Without it a screen with a close button
+    /// shows the cross, a modal one none, and any other leaves the picture to the game.
+    void setMenuButton(std::string_view style) { mMenuButton = style; }
+
     void onLoadComplete() override;
 
 private:
-    void onMenuEvent(XEvent& event);
     void onStageKeyDown(platform::KeyboardEvent& event);
 
     void onPendingReply(Request& request);
@@ -55,6 +67,7 @@ private:
     RequestCallback mOnReply;
     Callback<> mOnDone;
     bool mIsRequestPending = false;
+    std::optional<std::string_view> mMenuButton;
 };
 
 } // namespace tobrik

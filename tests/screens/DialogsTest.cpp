@@ -101,6 +101,9 @@ TEST_F(DialogsTest, AServerErrorBecomesAPopUpAndAnAnalyticsEvent) {
 TEST_F(DialogsTest, AVersionThatIsTooOldLeadsOnlyToTheStore) {
     launch({.minVersion = "99.0"});
     ASSERT_TRUE(topIs<VersionTooOld>());
+    press(Keyboard::BACK);
+    ASSERT_TRUE(topIs<VersionTooOld>()) << "it has no close button, and so no answer to Back";
+    EXPECT_FALSE(Root::getInstance()->getChildByName("uiBtMenu")->visible());
     tap("uiBt1");
     EXPECT_THAT(host().application().openedLinks, IsEmpty());
 

@@ -251,11 +251,13 @@ TEST_F(InGameTest, WithoutALoginTheScoreShowsAndAContinueFails) {
     tap("uiMTXResurrect");
     ASSERT_TRUE(topIs<PopUp>());
 
-    // The popup must not stay behind to block the next run.
+    // Back answers the popup first and then the screen, and nothing stays behind to block the next run.
     const Weak<XScreen> popUp = &top();
     press(Keyboard::BACK);
-    EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU);
     EXPECT_FALSE(popUp);
+    EXPECT_TRUE(topIs<GameOver>());
+    press(Keyboard::BACK);
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU);
 }
 
 TEST_F(InGameTest, TheContinuePriceFitsOnItsEmerald) {
@@ -347,16 +349,18 @@ TEST_F(InGameTest, AScreenThatIsFadingOutNoLongerActsOnTheBackKey) {
     ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
     ASSERT_TRUE(topIs<GameOver>());
     press(Keyboard::BACK);
-    EXPECT_EQ(game().getState(), Game::GAME_STATE_PAUSED) << "the new run pauses, and is not given up";
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY) << "the new run neither pauses nor is given up";
 
+    press(Keyboard::ESCAPE);
     ASSERT_TRUE(topIs<PauseMenu>());
     click("uiBt3");
     press(Keyboard::BACK);
     EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU) << "the run that was given up does not go on";
+    EXPECT_FALSE(host().application().exitStatus()) << "nor does the press reach the menu";
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }
 
-TEST_F(InGameTest, AQuickSecondBackPassesTheClosingListAndResumesTheRun) {
+TEST_F(InGameTest, AQuickSecondBackIsTakenByTheClosingList) {
     play();
     press(Keyboard::BACK);
     tap("uiBt2");
@@ -364,8 +368,8 @@ TEST_F(InGameTest, AQuickSecondBackPassesTheClosingListAndResumesTheRun) {
     host().input.pressKey(Keyboard::BACK);
     host().input.pressKey(Keyboard::BACK);
     settle();
-    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
-    EXPECT_TRUE(topIs<Gameoverlay>());
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PAUSED);
+    EXPECT_TRUE(topIs<PauseMenu>());
 }
 
 } // namespace

@@ -182,7 +182,7 @@ TEST_F(MainMenuTest, ACardStartsItsLevelLongAfterTheMenuIsGone) {
     }
 }
 
-TEST_F(MainMenuTest, AMenuThatIsFadingOutLetsTheBackKeyPass) {
+TEST_F(MainMenuTest, BackWhileTheMenuFadesOutNeitherQuitsNorStopsTheLevel) {
     launch();
     const Weak<XScreen> menu = &top();
     click("uiLevel00.uiBtLevel");

@@ -48,7 +48,7 @@ void GameOver::onLoadComplete() {
     if (!isClosed()) {
         TrackingManager::getInstance().trackPageView("GameOver");
         showPrice(std::pow(2, Game::tobrik().deathsThisRound())); // until the server names its own
-        Root::changeMenuButton(Root::MENU_BUTTON_HOME);
+        setMenuButton(Root::MENU_BUTTON_HOME);
         reportCrash();
     }
     TobrikScreen::onLoadComplete();
@@ -127,11 +127,6 @@ void GameOver::playAgain() {
 void GameOver::goHome() {
     close();
     Game::getInstance().setState(Game::GAME_STATE_START_MENU);
-}
-
-void GameOver::onMenuButton(XEvent& event) {
-    event.setStop(true);
-    goHome();
 }
 
 } // namespace tobrik

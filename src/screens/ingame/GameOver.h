@@ -22,8 +22,6 @@ private:
     void playAgain();
     void goHome();
 
-    void onMenuButton(XEvent& event) override;
-
     Weak<XText> mMessage;
 };
 

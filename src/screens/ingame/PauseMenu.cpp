@@ -17,7 +17,7 @@ void PauseMenu::onCreated() {
 void PauseMenu::onLoadComplete() {
     TrackingManager::getInstance().trackPageView("PauseMenu");
     addWobble(requireElement(*this, "uiTitle"), GENTLE_WOBBLE);
-    Root::changeMenuButton(Root::MENU_BUTTON_X);
+    setMenuButton(Root::MENU_BUTTON_X);
     TobrikScreen::onLoadComplete();
 }
 

@@ -63,7 +63,7 @@ void MainMenu::onLoadComplete() {
     addOverlayField<FlowerParticleRenderer>();
     addOverlayField<ConfettiParticleRenderer>();
     Loading::hide();
-    Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
+    setMenuButton(Root::MENU_BUTTON_OPTIONS);
     TrackingManager::getInstance().trackPageView("MainMenu");
     kill(Ref(Level::getInstance()));
 

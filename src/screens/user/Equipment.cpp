@@ -19,14 +19,14 @@ void Equipment::onCreated() {
 }
 
 void Equipment::onLoadComplete() {
-    Root::changeMenuButton(Root::MENU_BUTTON_HOME);
+    setMenuButton(Root::MENU_BUTTON_HOME);
     TrackingManager::getInstance().trackPageView("Equipment");
     mSelection = ProfileManager::getInstance().getSlots();
     for (int slot = 0; slot < ProfileManager::SLOT_COUNT; ++slot) {
         mSelectors.emplace_back(slot, requireElement(*this, fmt::format("uiSlot{}", slot)),
                                 requireElement(*this, "uiMegaTobrik"));
     }
-    DismissibleScreen::onLoadComplete();
+    TobrikScreen::onLoadComplete();
 }
 
 void Equipment::onDispose() {
@@ -38,11 +38,7 @@ void Equipment::onDispose() {
         }
         profile.writeLocalData();
     }
-    // By now the shop has given the menu button its own look.
-    if (!mLeadsToShop) {
-        Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    }
-    DismissibleScreen::onDispose();
+    TobrikScreen::onDispose();
 }
 
 void Equipment::onButtonClick(XButton& button) {
@@ -56,7 +52,7 @@ void Equipment::onButtonClick(XButton& button) {
     } else if (name == "uiBtOK") {
         confirm();
     }
-    DismissibleScreen::onButtonClick(button);
+    TobrikScreen::onButtonClick(button);
 }
 
 void Equipment::turnSelector(const XButton& button, int step) {
@@ -68,7 +64,6 @@ void Equipment::turnSelector(const XButton& button, int step) {
 }
 
 void Equipment::goToShop() {
-    mLeadsToShop = true;
     close();
     Root::addScreen(make<IngameShop>());
 }

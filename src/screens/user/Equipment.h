@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/profile/ProfileManager.h"
-#include "screens/DismissibleScreen.h"
+#include "screens/TobrikScreen.h"
 #include "screens/user/SlotSelector.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace tobrik {
 
 /// The dressing room. What the player tries on goes into the profile's slots at once, so that snow and confetti show
 /// as well; closing the screen without OK takes it off again.
-class Equipment final : public DismissibleScreen {
+class Equipment final : public TobrikScreen {
 public:
     void onCreated() override;
 
@@ -27,7 +27,6 @@ private:
 
     ProfileManager::Slots mSelection; // what the hero wears when the screen has gone
     std::vector<SlotSelector> mSelectors;
-    bool mLeadsToShop = false;
 };
 
 } // namespace tobrik

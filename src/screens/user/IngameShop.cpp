@@ -48,17 +48,12 @@ void IngameShop::onCreated() {
 }
 
 void IngameShop::onLoadComplete() {
-    Root::changeMenuButton(Root::MENU_BUTTON_HOME);
+    setMenuButton(Root::MENU_BUTTON_HOME);
     TrackingManager::getInstance().trackPageView("IngameShop");
     registerChild(make<ResourceCounters>(*this));
     ProfileManager::getInstance().tell();
     call("shop/items", {this, &IngameShop::onItems});
-    DismissibleScreen::onLoadComplete();
-}
-
-void IngameShop::onDispose() {
-    Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    DismissibleScreen::onDispose();
+    TobrikScreen::onLoadComplete();
 }
 
 void IngameShop::onButtonClick(XButton& button) {
@@ -72,7 +67,7 @@ void IngameShop::onButtonClick(XButton& button) {
             openBuyPopUp(*item);
         }
     }
-    DismissibleScreen::onButtonClick(button);
+    TobrikScreen::onButtonClick(button);
 }
 
 void IngameShop::onItems(Request& request) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/DismissibleScreen.h"
+#include "screens/TobrikScreen.h"
 #include "system/browsergame/resources/ResourceBundle.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace tobrik {
 
 /// The goods that the server offers, a few cards to a page, each at the next level that the player can buy.
-class IngameShop final : public DismissibleScreen {
+class IngameShop final : public TobrikScreen {
 public:
     IngameShop();
     ~IngameShop() override;
@@ -26,7 +26,6 @@ private:
     struct ShopItem;
 
     void onLoadComplete() override;
-    void onDispose() override;
 
     void onItems(Request& request);
     void collectShopItems();

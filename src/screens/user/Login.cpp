@@ -35,7 +35,7 @@ void Login::onCreated() {
 }
 
 void Login::onLoadComplete() {
-    Root::changeMenuButton(Root::MENU_BUTTON_BACK);
+    setMenuButton(Root::MENU_BUTTON_BACK);
     TrackingManager::getInstance().trackPageView("Login");
     addWobble(requireElement(*this, "uiBtOk"), GENTLE_WOBBLE);
 
@@ -49,13 +49,12 @@ void Login::onLoadComplete() {
     if (canType) {
         setTabItems({&FormField::attach(*this, "uiName"), &FormField::attach(*this, "uiPassword")});
     }
-    DismissibleScreen::onLoadComplete();
+    TobrikScreen::onLoadComplete();
 }
 
 void Login::onDispose() {
     mPleaseWait = kill(mPleaseWait.lock());
-    Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    DismissibleScreen::onDispose();
+    TobrikScreen::onDispose();
 }
 
 void Login::onButtonClick(XButton& button) {
@@ -66,7 +65,7 @@ void Login::onButtonClick(XButton& button) {
     } else if (button.name() == "uiBtFacebook") {
         signInToFacebook();
     }
-    DismissibleScreen::onButtonClick(button);
+    TobrikScreen::onButtonClick(button);
 }
 
 void Login::logInWithPassword() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/DismissibleScreen.h"
+#include "screens/TobrikScreen.h"
 
 namespace tobrik {
 
 class PleaseWait;
 
 /// The account screen: logs in by password or through the social network, leads to the registration, and logs out.
-class Login final : public DismissibleScreen {
+class Login final : public TobrikScreen {
 public:
     void onCreated() override;
 

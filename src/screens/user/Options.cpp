@@ -1,6 +1,5 @@
 #include "screens/user/Options.h"
 
-#include "game/Game.h"
 #include "game/profile/ProfileManager.h"
 #include "screens/Root.h"
 #include "screens/user/FormField.h"
@@ -22,21 +21,11 @@ void Options::onCreated() {
 }
 
 void Options::onLoadComplete() {
-    Root::changeMenuButton(Root::MENU_BUTTON_HOME);
+    setMenuButton(Root::MENU_BUTTON_HOME);
     TrackingManager::getInstance().trackPageView("Options");
     FormField::attach(*this, "uiCode");
     requireElement(*this, "uiBtImpressum").setVisible(!Settings::get().legalNoticeUrl.empty());
-    DismissibleScreen::onLoadComplete();
-}
-
-void Options::onMenuButton(XEvent& event) {
-    DismissibleScreen::onMenuButton(event);
-    Game::getInstance().setState(Game::GAME_STATE_START_MENU);
-}
-
-void Options::onDispose() {
-    Root::changeMenuButton(Root::MENU_BUTTON_OPTIONS);
-    DismissibleScreen::onDispose();
+    TobrikScreen::onLoadComplete();
 }
 
 void Options::onButtonClick(XButton& button) {
@@ -45,7 +34,7 @@ void Options::onButtonClick(XButton& button) {
     } else if (button.name() == "uiBtImpressum") {
         openLink("IDS_IMPRESSUM_URL", Settings::get().legalNoticeUrl);
     }
-    DismissibleScreen::onButtonClick(button);
+    TobrikScreen::onButtonClick(button);
 }
 
 void Options::redeem() {

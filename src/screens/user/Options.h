@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/DismissibleScreen.h"
+#include "screens/TobrikScreen.h"
 
 namespace tobrik {
 
 /// Redeems bonus codes, and leads to the legal notice.
-class Options final : public DismissibleScreen {
+class Options final : public TobrikScreen {
 public:
     void onCreated() override;
 
@@ -13,8 +13,6 @@ public:
 
 private:
     void onLoadComplete() override;
-    void onMenuButton(XEvent& event) override;
-    void onDispose() override;
 
     void redeem();
     void onRedeemed(Request& request);

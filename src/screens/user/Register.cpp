@@ -2,6 +2,7 @@
 
 #include "game/profile/ProfileManager.h"
 #include "platform/Crypto.h"
+#include "screens/Root.h"
 #include "screens/user/EmailAddress.h"
 #include "screens/user/FormField.h"
 #include "screens/utils/Elements.h"
@@ -28,6 +29,7 @@ void Register::onCreated() {
 }
 
 void Register::onLoadComplete() {
+    setMenuButton(Root::MENU_BUTTON_BACK);
     TrackingManager::getInstance().trackPageView("Register");
     mBtRegister = &requireElement<XButton>(*this, "uiBtRegister");
     mImgAGBCheck = &requireElement(*this, "uiImgAGBCheck");
@@ -46,7 +48,7 @@ void Register::onLoadComplete() {
     }
     addWobble(*mBtRegister, GENTLE_WOBBLE);
     check();
-    DismissibleScreen::onLoadComplete();
+    TobrikScreen::onLoadComplete();
 }
 
 void Register::onButtonClick(XButton& button) {
@@ -58,7 +60,7 @@ void Register::onButtonClick(XButton& button) {
     } else if (button.name() == "uiBtAGB") {
         openLink("IDS_AGB_URL", Settings::get().termsUrl);
     }
-    DismissibleScreen::onButtonClick(button);
+    TobrikScreen::onButtonClick(button);
 }
 
 std::string_view Register::findProblem() const {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/DismissibleScreen.h"
+#include "screens/TobrikScreen.h"
 
 #include <string_view>
 
 namespace tobrik {
 
 /// The form that turns the guest's account into one with a name, an e-mail address and a password.
-class Register final : public DismissibleScreen {
+class Register final : public TobrikScreen {
 public:
     void onCreated() override;
 

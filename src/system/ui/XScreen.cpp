@@ -111,6 +111,15 @@ void XScreen::close() {
     }
 }
 
+bool XScreen::isGoing() const {
+    for (const XScreen* holder = this; holder; holder = holder->getParentScreen()) {
+        if (holder->isClosed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void XScreen::onOutAnimationComplete() {
     DisposeManager::getInstance().add(this);
     setAlpha(0);

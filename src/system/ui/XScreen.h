@@ -31,6 +31,12 @@ public:
     virtual void close();
     bool isClosed() const { return mClosed; }
 
+    /// Closed, or held by a screen that is: a popup goes with the screen that holds it.
+    bool isGoing() const;
+
+    /// Whether `block` has made it modal.
+    bool isBlocking() const { return mBlocker && mBlocker->parent() == this; }
+
     /// Passes an action of one of its buttons on to `onButtonClick`. An element that the handler looks for in vain is
     /// missing from the layout, and so ends the game with a message that names it.
     void click(XButton& button);
@@ -38,6 +44,10 @@ public:
     /// Here, the button named "uiBtClose" closes the screen.
     virtual void onButtonClick(XButton& button);
     virtual void onTextInputChange(XTextInput&) {}
+
+    /// The menu button or the Back key, for the newest screen alone. One that answers stops the event; else it goes on
+    /// to whoever listens beneath the screens.
+    virtual void onMenuButton(XEvent&) {}
 
     /// Appends the elements that the arrow keys can reach, in drawing order.
     std::vector<XDisplayObject*> getFocusElements(std::vector<XDisplayObject*> elements = {});
@@ -56,7 +66,6 @@ protected:
     /// the game with a message that names the layout.
     virtual void onLoadComplete() { dispatchSimpleXEvent(SCREEN_LOADED); }
     virtual void onInAnimationComplete() {}
-    virtual void onMenuButton(XEvent&) {}
 
     void onAddedToParent() override;
     void onRemoveFromParent() override;

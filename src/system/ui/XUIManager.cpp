@@ -218,14 +218,8 @@ void XUIManager::onKeyUp(KeyEvent& event) {
 
 bool XUIManager::answersEnter(const XDisplayObject& element) const {
     XScreen* const screen = getFocusScreen();
-    if (!screen || !screen->isShown()) {
+    if (!screen || !screen->isShown() || screen->isGoing()) {
         return false;
-    }
-    // A popup goes with the screen that holds it.
-    for (const XScreen* holder = screen; holder; holder = holder->getParentScreen()) {
-        if (holder->isClosed()) {
-            return false;
-        }
     }
     return std::ranges::count(screen->getFocusElements(), &element) > 0;
 }

@@ -57,6 +57,8 @@ public:
     void pushFocusScreen(XScreen& screen);
     void removeFocusScreen(const XScreen& screen);
     XScreen* getFocusScreen() const;
+    /// The oldest first.
+    const std::vector<Weak<XScreen>>& getFocusScreens() const { return mFocusScreens; }
 
     XDisplayObject* getFocusElement() const { return mFocusElement.get(); }
     void setFocusElement(XDisplayObject* element);

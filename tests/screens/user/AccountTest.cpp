@@ -204,6 +204,8 @@ TEST_F(AccountTest, ABonusCodeWorksOnce) {
     tap("uiBtRedeem");
     EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_INTERNAL_ERROR", {Errors::INVALID_BONUS_CODE}));
     tapRoot("uiBtMenu");
+    EXPECT_TRUE(topIs<Options>());
+    tapRoot("uiBtMenu");
     EXPECT_TRUE(topIs<MainMenu>());
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }

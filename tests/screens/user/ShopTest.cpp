@@ -79,6 +79,8 @@ TEST_F(ShopTest, SellsALevelOnceAndThenOffersTheNext) {
 
     tap("uiItem0");
     tapRoot("uiBtMenu");
+    EXPECT_TRUE(topIs<IngameShop>());
+    tapRoot("uiBtMenu");
     EXPECT_TRUE(topIs<MainMenu>());
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
 }

@@ -1,0 +1,133 @@
+#include "screens/CannedServer.h"
+#include "screens/Root.h"
+#include "screens/ScreenFixture.h"
+#include "screens/menu/MainMenu.h"
+#include "screens/user/BuyItem.h"
+#include "screens/user/IngameShop.h"
+#include "screens/user/Register.h"
+#include "screens/utils/Loading.h"
+#include "screens/utils/PopUp.h"
+#include "system/ui/XButton.h"
+
+#include <functional>
+
+namespace tobrik::test {
+namespace {
+
+class BackKeyTest : public ScreenFixture {
+protected:
+    bool hasQuit() { return host().application().exitStatus().has_value(); }
+
+    /// Two presses of Backspace, this far apart on the game's clock, and then time to settle.
+    void backTwice(std::uint32_t gap) {
+        host().input.pressKey(Keyboard::BACKSPACE);
+        host().runFor(gap);
+        host().input.pressKey(Keyboard::BACKSPACE);
+        settle();
+    }
+};
+
+TEST_F(BackKeyTest, TwoQuickBacksCloseAScreenOverTheMenuAndLeaveTheGameRunning) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } screens[] = {
+        {"options", [this] { tapRoot("uiBtMenu"); }},
+        {"highscores", [this] { tap("uiLevel01.uiBtHighscore"); }},
+        {"shop", [this] { tap("uiBtShop"); }},
+        {"equipment", [this] { tap("uiBtEquipment"); }},
+        {"log in", [this] { tap("uiBtUser"); }},
+        {"register",
+         [this] {
+             tap("uiBtUser");
+             tap("uiBtRegister");
+         }},
+    };
+    launch();
+    for (const auto& [name, open] : screens) {
+        for (const std::uint32_t gap : {30u, 150u, 290u}) {
+            SCOPED_TRACE(testing::Message() << name << ", " << gap << " ms apart");
+            open();
+            ASSERT_FALSE(topIs<MainMenu>());
+            backTwice(gap);
+            EXPECT_FALSE(hasQuit());
+            ASSERT_TRUE(topIs<MainMenu>());
+        }
+    }
+}
+
+TEST_F(BackKeyTest, TwoQuickBacksOnTheGameOverScreenGoHomeAndNoFurther) {
+    launch();
+    for (const std::uint32_t gap : {30u, 150u, 290u}) {
+        SCOPED_TRACE(testing::Message() << gap << " ms apart");
+        startRun();
+        crash(10);
+        backTwice(gap);
+        EXPECT_FALSE(hasQuit());
+        ASSERT_TRUE(topIs<MainMenu>());
+    }
+}
+
+TEST_F(BackKeyTest, BackOnAPopupOverTheMenuClosesThePopupAlone) {
+    launch();
+    give(100, 0);
+    CannedServer server(R"({"games/unlock": {"data": {}}})");
+    tap("uiLevel01.uiBtLevel");
+    ASSERT_TRUE(topIs<PopUp>());
+    press(Keyboard::BACKSPACE);
+    EXPECT_FALSE(hasQuit());
+    EXPECT_TRUE(topIs<MainMenu>());
+    EXPECT_TRUE(server.callsTo("games/unlock").empty()) << "Back is the close button, not OK";
+
+    // One without a callback, which only tells the player something, closes as well.
+    tap("uiLevel02.uiBtLevel");
+    ASSERT_TRUE(topIs<PopUp>());
+    press(Keyboard::BACKSPACE);
+    EXPECT_FALSE(hasQuit());
+    EXPECT_TRUE(topIs<MainMenu>());
+
+    press(Keyboard::BACKSPACE);
+    EXPECT_TRUE(hasQuit());
+}
+
+TEST_F(BackKeyTest, BackOnAnItemsDetailsClosesTheDetailsAlone) {
+    launch();
+    tap("uiBtShop");
+    tap("uiItem0");
+    ASSERT_TRUE(topIs<BuyItem>());
+    press(Keyboard::BACKSPACE);
+    EXPECT_TRUE(topIs<IngameShop>());
+    press(Keyboard::BACKSPACE);
+    EXPECT_TRUE(topIs<MainMenu>());
+}
+
+TEST_F(BackKeyTest, TheMenuButtonShowsWhatBackDoes) {
+    launch();
+    tap("uiBtUser");
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_BACK);
+    tap("uiBtRegister");
+    ASSERT_TRUE(topIs<Register>());
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_BACK);
+    press(Keyboard::BACKSPACE);
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
+
+    // Over a popup the button closes the popup, as Back does, rather than opening the options over it.
+    tap("uiLevel01.uiBtLevel");
+    ASSERT_TRUE(topIs<PopUp>());
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_X);
+    tapRoot("uiBtMenu");
+    EXPECT_TRUE(topIs<MainMenu>());
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
+
+    click("uiLevel00.uiBtLevel");
+    host().runFor(100);
+    ASSERT_TRUE(topIs<Loading>());
+    EXPECT_FALSE(Root::getInstance()->findButton("uiBtMenu")->visible());
+    ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+    EXPECT_TRUE(Root::getInstance()->findButton("uiBtMenu")->visible());
+    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_PAUSE);
+}
+
+} // namespace
+
+} // namespace tobrik::test
