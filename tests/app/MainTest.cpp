@@ -60,6 +60,14 @@ TEST_F(MainTest, PlaysOfflineAndLeavesADamagedDatabaseAlone) {
     EXPECT_EQ(asText(platform::readFile(user.database()).bytes), damaged);
 }
 
+TEST_F(MainTest, TheBuiltInServerReportsOnTheGamesOutput) {
+    // The code holds a terminal's command in its one-byte form, which JSON leaves as it is.
+    ASSERT_TRUE(platform::writeFile(user.bonusCodes(), R"({"CSI\u009b2J": {"gold": 5}})"));
+    start();
+    EXPECT_THAT(host.application().traceLines,
+                testing::Contains(testing::HasSubstr(R"(Server: the bonus code "CSI\xc2\x9b2J" is left out)")));
+}
+
 /// A layout that lacks an element, and whether it is read only once a level starts.
 struct DamagedLayout {
     const char* file;
