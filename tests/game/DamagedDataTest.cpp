@@ -64,12 +64,12 @@ TEST(DamagedDataTest, ASheetThatNamesItselfAsItsPictureEndsTheBoot) {
     std::string atlas = data.read("spritesheets/ui/library.atlas");
     atlas.replace(atlas.find("library.png"), 11, "library.atlas");
     data.replace("spritesheets/ui/library.atlas", atlas);
-    EXPECT_THAT(failureOnTheWay(data), HasSubstr("Cannot load texspritesheets/ui/library.atlas"));
+    EXPECT_THAT(failureOnTheWay(data), HasSubstr("Cannot load spritesheets/ui/library.atlas: it waits for itself"));
 }
 
 struct Damage {
     const char* file;
-    const char* piece; ///< the description is cut off in its middle if this is empty
+    const char* piece; ///< the file is cut off in its middle if this is empty
     const char* replacement;
     const char* message;
 };
@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{MENU, "xy: 620, 4", "xy: 620, 99999999999", "startmenu.atlas: line 9 does not read"},
                     Damage{MENU, "xy: 620, 4", "xy: -620, 4", "startmenu.atlas: region lock_closed does not lie"},
                     Damage{MENU, "size: 260, 290", "size: 2600, 290", "startmenu.atlas: region lock_closed"},
-                    Damage{GROTTO, "", "", "Cannot load level01: spritesheets/game/grotto01.atlas is damaged"},
-                    Damage{GROTTO, "xy: 1488, 1780", "xy: 1488, 1999", "grotto01.atlas is damaged: region para"}));
+                    Damage{GROTTO, "", "", "Cannot load spritesheets/game/grotto01.atlas: it is cut short"},
+                    Damage{GROTTO, "xy: 1488, 1780", "xy: 1488, 1999", "grotto01.atlas: region para"},
+                    Damage{"compress/bats.atf", "", "", "Cannot load compress/bats.atf: Truncated ATF data"}));
 
 } // namespace
 } // namespace tobrik::test

@@ -154,17 +154,17 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
         return make<DisplayListAtlasLoader>("atlas", "art/world.atf", description);
     };
     const std::pair<Ref<BaseLoader>, const char*> cases[] = {
-        {make<TextureLoader>("texture", "format.atf"), "Invalid ATF format"},
+        {make<TextureLoader>("texture", "format.atf"), "Cannot load format.atf: Invalid ATF format"},
         {make<SpriteSheetLoader>("empty.atlas"), "empty.atlas"},
         {make<SpriteSheetLoader>("lost.atlas"), "missing.atf"},
         {make<SpriteSheetLoader>("art/cut.atlas"), "art/cut.atlas: it is cut short"},
         {make<SpriteSheetLoader>("art/garbled.atlas"), "art/garbled.atlas: line 16 does not read"},
         {make<SpriteSheetLoader>("art/left.atlas"), "art/left.atlas: region Cell_2 does not lie inside its page"},
-        {make<DisplayListAtlasLoader>("atlas", "short.atf", "art/sheet.atlas"), "Truncated ATF data"},
-        {atlas("empty.atlas"), "empty.atlas is damaged: it is cut short"},
-        {atlas("art/huge.atlas"), "art/huge.atlas is damaged: line 16"},
-        {atlas("art/below.atlas"), "art/below.atlas is damaged: region Cell_2 does not lie"},
-        {atlas("art/outside.xml"), "art/outside.xml is damaged: region outside does not lie"},
+        {make<DisplayListAtlasLoader>("atlas", "short.atf", "art/sheet.atlas"), "Cannot load short.atf: Truncated"},
+        {atlas("empty.atlas"), "Cannot load empty.atlas: it is cut short"},
+        {atlas("art/huge.atlas"), "Cannot load art/huge.atlas: line 16"},
+        {atlas("art/below.atlas"), "Cannot load art/below.atlas: region Cell_2 does not lie"},
+        {atlas("art/outside.xml"), "Cannot load art/outside.xml: region outside does not lie"},
     };
     for (const auto& [loader, message] : cases) {
         Listener<XEvent&> onFailed(
@@ -190,10 +190,10 @@ TEST_F(TextureLoadersTest, ALoadThatWaitsOnItselfFailsAndNamesTheFile) {
         loader->startTask();
     }
     host.settle();
-    EXPECT_THAT(messages, testing::UnorderedElementsAre(HasSubstr("art/self.atlas is loading and waits for it"),
-                                                        HasSubstr("art/sheet.atf: it waits for itself"),
-                                                        HasSubstr("atlas is loading and waits for it"),
-                                                        HasSubstr("atlas is loading and waits for it")));
+    EXPECT_THAT(messages, testing::UnorderedElementsAre("Cannot load art/self.atlas: it waits for itself",
+                                                        "Cannot load art/sheet.atf: it waits for itself",
+                                                        "Cannot load art/first.atlas: it waits for itself",
+                                                        "Cannot load art/first.atlas: it waits for itself"));
 }
 
 } // namespace
