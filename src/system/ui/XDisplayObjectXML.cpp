@@ -107,7 +107,7 @@ void XDisplayObject::readXML(const XmlNode& xml) {
 void XDisplayObject::applyXMLAttribs(const XmlNode& xml) {
     for (const auto& [key, wording] : xml.attributes()) {
         if (key != ATTRIB_TEMPLATE) {
-            applyValue(key, XValue::read(wording));
+            applyValue(key, XValue::readAttribute(key, wording));
         }
     }
 }

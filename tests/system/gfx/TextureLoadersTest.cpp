@@ -97,7 +97,7 @@ TEST_F(TextureLoadersTest, ASpriteSheetHoldsTheSoundRegionsOfItsDescription) {
 TEST_F(TextureLoadersTest, AWorldAtlasSizesItsPicturesInUnitsFromLinesOrXml) {
     data.write("art/sheet.XML", R"(<atlas density="2">
         <region name="b" x="16" y="32" width="8" height="32"/>
-        <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/><region/></atlas>)");
+        <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/></atlas>)");
 
     data.write("art/sheet", ATLAS);
     for (const auto& [file, height] :
@@ -148,6 +148,11 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
     data.write("art/left.atlas", damaged("xy: 34, 2", "xy: -4, 2"));
     data.write("art/below.atlas", damaged("size: 28, 15", "size: 28, 150"));
     data.write("art/outside.xml", R"(<atlas><region name="outside" x="60" y="0" width="8" height="8"/></atlas>)");
+    data.write("art/nameless.xml", R"(<atlas><region name="b" x="0" y="0" width="8" height="8"/><region/></atlas>)");
+    data.write("art/garbled.xml", R"(<atlas><region name="b" x="0" y="zero" width="8" height="8"/></atlas>)");
+    data.write("art/short.xml", R"(<atlas><region name="b" x="0" y="0" width="8"/></atlas>)");
+    data.write("art/flat.xml", R"(<atlas density="0"><region name="b" x="0" y="0" width="8" height="8"/></atlas>)");
+    data.write("art/void.xml", R"(<atlas><region name="b" x="0" y="0" width="8" height="8" density="nan"/></atlas>)");
     // Apart from the sprite sheets' texture, which their loaders store in another form under its path.
     data.write("art/world.atf", data.read("art/sheet.atf"));
     const auto atlas = [](const char* description) {
@@ -165,6 +170,11 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
         {atlas("art/huge.atlas"), "Cannot load art/huge.atlas: line 16"},
         {atlas("art/below.atlas"), "Cannot load art/below.atlas: region Cell_2 does not lie"},
         {atlas("art/outside.xml"), "Cannot load art/outside.xml: region outside does not lie"},
+        {atlas("art/nameless.xml"), "Cannot load art/nameless.xml: region 2 has no name"},
+        {atlas("art/garbled.xml"), "Cannot load art/garbled.xml: region b has no whole number for y"},
+        {atlas("art/short.xml"), "Cannot load art/short.xml: region b has no whole number for height"},
+        {atlas("art/flat.xml"), "Cannot load art/flat.xml: its density is no positive number"},
+        {atlas("art/void.xml"), "Cannot load art/void.xml: the density of region b is no positive number"},
     };
     for (const auto& [loader, message] : cases) {
         Listener<XEvent&> onFailed(
