@@ -39,8 +39,12 @@ Main::Main(const UserFolder& userFolder, server::HashCost hashCost) {
 
     std::string address = Settings::get().gameServerUrl;
     if (address.empty()) {
-        address = startBuiltInServer(
-            {.database = userFolder.database(), .codes = userFolder.bonusCodes(), .hashCost = hashCost});
+        // From the server's threads; the way out escapes what the files hold, as it does for the game's own lines.
+        const auto report = [](const std::string& message) { Platform::get().application().trace(message); };
+        address = startBuiltInServer({.database = userFolder.database(),
+                                      .codes = userFolder.bonusCodes(),
+                                      .hashCost = hashCost,
+                                      .report = report});
     }
     ServerManager::getInstance().setGameServerURL(address);
     globals.setValue("TrackerID", Settings::get().trackerID);

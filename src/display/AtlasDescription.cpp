@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace tobrik::display {
@@ -19,6 +20,16 @@ std::string_view withoutIndent(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(' '), text.size()));
 }
 
+/// The whole number with which the text starts, after spaces; nothing if it starts with none, or one too big.
+std::optional<int> leadingWhole(std::string_view text) {
+    text = withoutIndent(text);
+    int value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 /// The first or second value after the label; nothing if it is missing or no whole number.
 std::optional<int> valueOf(std::string_view line, int position = 1) {
     if (line.find(':') == std::string_view::npos) {
@@ -28,12 +39,7 @@ std::optional<int> valueOf(std::string_view line, int position = 1) {
         const std::size_t separator = line.find_first_of(":,");
         line.remove_prefix(separator == std::string_view::npos ? line.size() : separator + 1);
     }
-    line = withoutIndent(line);
-    int value = 0;
-    if (std::from_chars(line.data(), line.data() + line.size(), value).ec != std::errc()) {
-        return std::nullopt;
-    }
-    return value;
+    return leadingWhole(line);
 }
 
 Point pairOf(std::string_view line) {
@@ -72,6 +78,17 @@ std::optional<std::size_t> damagedLine(std::span<const std::string> lines) {
         }
     }
     return std::nullopt;
+}
+
+constexpr const char* XML_TEXELS[] = {"x", "y", "width", "height"};
+
+/// The element's density, or the given one where it states none; nothing if it states one that cannot be.
+std::optional<double> densityOf(const tinyxml2::XMLElement* element, double otherwise) {
+    double density = otherwise;
+    if (element && element->QueryDoubleAttribute("density", &density) == tinyxml2::XML_WRONG_ATTRIBUTE_TYPE) {
+        return std::nullopt;
+    }
+    return density > 0 && std::isfinite(density) ? std::optional(density) : std::nullopt;
 }
 
 } // namespace
@@ -126,13 +143,35 @@ AtlasDescription::AtlasDescription(std::span<const std::string> lines) {
 
 AtlasDescription::AtlasDescription(const tinyxml2::XMLDocument& document) {
     const tinyxml2::XMLElement* const root = document.RootElement();
+    const std::optional<double> pageDensity = densityOf(root, 1);
+    if (!pageDensity) {
+        damage = "its density is no positive number";
+        return;
+    }
+    int position = 0;
     for (auto* node = root ? root->FirstChildElement() : nullptr; node; node = node->NextSiblingElement()) {
-        const auto whole = [node](const char* name) { return static_cast<double>(node->IntAttribute(name)); };
-        const Rectangle texels{whole("x"), whole("y"), whole("width"), whole("height")};
-        const double density = node->DoubleAttribute("density", root->DoubleAttribute("density", 1));
-        if (const char* const name = node->Attribute("name"); name && density > 0) {
-            regions.push_back({name, texels, {texels.width / density, texels.height / density}});
+        const char* const name = node->Attribute("name");
+        ++position;
+        if (!name) {
+            damage = "region " + std::to_string(position) + " has no name";
+            return;
         }
+        std::optional<int> texels[std::size(XML_TEXELS)];
+        for (std::size_t i = 0; i < std::size(XML_TEXELS); ++i) {
+            const char* const wording = node->Attribute(XML_TEXELS[i]);
+            if (!(texels[i] = wording ? leadingWhole(wording) : std::nullopt)) {
+                damage = "region " + std::string(name) + " has no whole number for " + XML_TEXELS[i];
+                return;
+            }
+        }
+        const std::optional<double> density = densityOf(node, *pageDensity);
+        if (!density) {
+            damage = "the density of region " + std::string(name) + " is no positive number";
+            return;
+        }
+        const Rectangle rectangle{static_cast<double>(*texels[0]), static_cast<double>(*texels[1]),
+                                  static_cast<double>(*texels[2]), static_cast<double>(*texels[3])};
+        regions.push_back({name, rectangle, {rectangle.width / *density, rectangle.height / *density}});
     }
 }
 

@@ -30,7 +30,7 @@ namespace tobrik::display {
 /// follows the last region: a file that breaks that is damaged.
 ///
 /// In XML every child of the root is a region, like `<region name="tomato" x="2" y="2" width="64" height="60"/>`, and
-/// both may have a `density`.
+/// both may have a `density`. A region without its name or one of its numbers makes a damaged file, as in lines.
 struct AtlasDescription {
     using Lines = std::vector<std::string>;
 

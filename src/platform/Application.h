@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Printable.h"
 #include "platform/base/StringMap.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -28,8 +29,9 @@ public:
     /// Opens an http or https address in the browser; anything else is ignored.
     virtual void openLink(std::string_view url) = 0;
 
-    /// Writes one line to the debug output.
-    virtual void trace(std::string_view line) = 0;
+    /// Writes a text of one or more lines to the debug output. The text may come from a file or from the server, so
+    /// what a terminal would take for its commands is escaped here, on the one way out.
+    void trace(std::string_view text) { writeTrace(printable(text)); }
 
     /// The bytes of memory that the program occupies.
     virtual std::size_t memoryInUse() const = 0;
@@ -39,6 +41,10 @@ public:
 
     /// Like `exit`, but tells the player why the game cannot go on, and ends with a failure status.
     virtual void fail(std::string_view message) = 0;
+
+protected:
+    /// Writes an escaped text to the debug output.
+    virtual void writeTrace(std::string_view text) = 0;
 };
 
 } // namespace tobrik::platform

@@ -25,7 +25,8 @@ Database openDatabase(const std::filesystem::path& file) {
 } // namespace
 
 Api::Api(const ServerOptions& options)
-    : mBonusCodes(options.codes),
+    : mReport(options.report ? options.report : [](const std::string& message) { std::cerr << message << '\n'; }),
+      mBonusCodes(options.codes, mReport),
       mMinVersion(parseVersion(options.minVersion)),
       mDatabase(openDatabase(options.database)),
       mAccounts(mDatabase, options.hashCost),
@@ -42,7 +43,7 @@ std::string Api::answer(const Call& call) {
         return errorReply(refusal.code());
     } catch (const std::exception& error) {
         // Our own trouble, such as a full disk. This is the code on which the game keeps its account and plays on.
-        std::cerr << "Server: a request failed: " << error.what() << '\n';
+        mReport(std::string("Server: a request failed: ") + error.what());
         return errorReply(Errors::NO_CONNECTION);
     }
 }

@@ -64,6 +64,7 @@ private:
     Json listItems(UserId, const Params&);
     Json buy(UserId user, const Params& params);
 
+    const Report mReport;
     BonusCodes mBonusCodes;
     const std::optional<Version> mMinVersion;
     const Catalogue mCatalogue;

@@ -5,8 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fmt/core.h>
+
 #include <fstream>
-#include <iostream>
 
 namespace tobrik::server {
 namespace {
@@ -44,7 +45,7 @@ std::optional<Funds> readGift(const Json& entry) {
 
 } // namespace
 
-BonusCodes::BonusCodes(std::filesystem::path file) : mFile(std::move(file)) {
+BonusCodes::BonusCodes(std::filesystem::path file, Report report) : mFile(std::move(file)), mReport(std::move(report)) {
     const Json codes = read();
     for (const auto& [code, entry] : codes.items()) {
         check(code, entry);
@@ -64,7 +65,7 @@ Json BonusCodes::read() const {
     }
     Json codes = Json::parse(stream, nullptr, false);
     if (!codes.is_object()) {
-        std::cerr << "Server: " << mFile << " is not a JSON object\n";
+        mReport(fmt::format("Server: {} is not a JSON object", mFile.string()));
         return Json::object();
     }
     return codes;
@@ -73,9 +74,9 @@ Json BonusCodes::read() const {
 std::optional<Funds> BonusCodes::check(const std::string& code, const Json& entry) {
     std::optional<Funds> gift = readGift(entry);
     if (!gift && mReported.insert(code).second) {
-        std::cerr << "Server: the bonus code " << Json(code).dump() << " is left out: it must give some "
-                  << Resources::TOMATO << " or " << Resources::MTX << ", in whole numbers up to " << Funds::MAX_CHANGE
-                  << ", not " << entry.dump() << '\n';
+        mReport(fmt::format("Server: the bonus code {} is left out: it must give some {} or {}, in whole numbers up "
+                            "to {}, not {}",
+                            Json(code).dump(), Resources::TOMATO, Resources::MTX, Funds::MAX_CHANGE, entry.dump()));
     }
     return gift;
 }

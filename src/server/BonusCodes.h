@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ServerOptions.h"
 #include "server/Types.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace tobrik::server {
 class BonusCodes final {
 public:
     /// Reads the file at once, so that a faulty entry is reported at start rather than when a player meets it.
-    explicit BonusCodes(std::filesystem::path file);
+    BonusCodes(std::filesystem::path file, Report report);
 
     std::optional<Funds> find(const std::string& code);
 
@@ -24,6 +25,7 @@ private:
     std::optional<Funds> check(const std::string& code, const Json& entry);
 
     const std::filesystem::path mFile;
+    const Report mReport;
     std::set<std::string> mReported;
 };
 

@@ -3,11 +3,11 @@
 #include "app/UserFolder.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/Files.h"
+#include "support/DataCopy.h"
 #include "support/ScriptedServer.h"
 #include "support/TestHost.h"
 #include "system/config/Settings.h"
 #include "system/ui/XUIManager.h"
-#include "system/utils/Text.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -60,35 +60,35 @@ TEST_F(MainTest, PlaysOfflineAndLeavesADamagedDatabaseAlone) {
     EXPECT_EQ(asText(platform::readFile(user.database()).bytes), damaged);
 }
 
-/// A layout that lacks an element, and whether it is read only once a level starts.
+TEST_F(MainTest, TheBuiltInServerReportsOnTheGamesOutput) {
+    // The code holds a terminal's command in its one-byte form, which JSON leaves as it is.
+    ASSERT_TRUE(platform::writeFile(user.bonusCodes(), R"({"CSI\u009b2J": {"gold": 5}})"));
+    start();
+    EXPECT_THAT(host.application().traceLines,
+                testing::Contains(testing::HasSubstr(R"(Server: the bonus code "CSI\xc2\x9b2J" is left out)")));
+}
+
+/// A layout damaged in a copy of the data, and whether it is read only once a level starts.
 struct DamagedLayout {
-    const char* file;
-    const char* element;
-    bool inLevel;
+    std::string file;
+    std::string piece;
+    std::string replacement;
+    std::string message; ///< after the file's name
+    bool inLevel = false;
 };
 
-/// The bundled data but for one layout, in which an element has another name.
-std::string copyWithout(const TemporaryFolder& folder, const DamagedLayout& damage) {
-    const fs::path bundled = TestHost::bundledDataFolder();
-    for (const auto& entry : fs::recursive_directory_iterator(bundled)) {
-        if (!entry.is_directory()) {
-            fs::create_directories(folder.path(fs::relative(entry.path().parent_path(), bundled).string()));
-            fs::create_symlink(entry.path(), folder.path(fs::relative(entry.path(), bundled).string()));
-        }
-    }
-    const std::string layout = "ui/" + std::string(damage.file);
-    const std::string named = fmt::format(R"(name="{}")", damage.element);
-    const std::string text = folder.read(layout);
-    EXPECT_THAT(text, testing::HasSubstr(named));
-    fs::remove(folder.path(layout));
-    folder.write(layout, text::replaceAll(text, named, R"(name="uiGone")"));
-    return folder.path();
+/// A layout in which an element has another name.
+DamagedLayout lacking(const std::string& file, const std::string& element, bool inLevel = false) {
+    return {file, fmt::format(R"(name="{}")", element), R"(name="uiGone")",
+            fmt::format("Element {} not found", element), inLevel};
 }
 
 class DamagedLayoutTest : public testing::TestWithParam<DamagedLayout> {
 protected:
-    TemporaryFolder data;
-    TestHost host{{.launchParameters = {{"root", copyWithout(data, GetParam())}}}};
+    DamagedLayoutTest() { data.damage("ui/" + GetParam().file, GetParam().piece, GetParam().replacement); }
+
+    const DataCopy data;
+    TestHost host{{.launchParameters = {{"root", data.path()}}}};
     const UserFolder user{host.userFolder()};
 };
 
@@ -101,18 +101,20 @@ TEST_P(DamagedLayoutTest, EndsTheGameWithAMessageThatNamesTheFile) {
         host.input.pressKey(ENTER);
     }
     ASSERT_TRUE(host.runUntil([this] { return !host.application().failure.empty(); }));
-    EXPECT_EQ(host.application().failure,
-              fmt::format("Cannot load ui/{}: Element {} not found", GetParam().file, GetParam().element));
+    EXPECT_EQ(host.application().failure, fmt::format("Cannot load ui/{}: {}", GetParam().file, GetParam().message));
     EXPECT_EQ(host.application().exitStatus(), EXIT_FAILURE);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedLayoutTest,
-                         testing::Values(DamagedLayout{"Root.xml", "uiScreens", false},
-                                         DamagedLayout{"MainMenu.xml", "uiBtUser", false},
-                                         DamagedLayout{"MenuBackground.xml", "uiBG", false},
-                                         DamagedLayout{"Gameoverlay.xml", "uiScore", true},
-                                         DamagedLayout{"TutorialOverlay.xml", "uiText", true}),
-                         [](const auto& info) { return std::string(fs::path(info.param.file).stem()); });
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedLayoutTest,
+    testing::Values(lacking("Root.xml", "uiScreens"), lacking("MainMenu.xml", "uiBtUser"),
+                    lacking("MenuBackground.xml", "uiBG"), lacking("Gameoverlay.xml", "uiScore", true),
+                    lacking("TutorialOverlay.xml", "uiText", true),
+                    DamagedLayout{"MainMenu.xml", "spritesheets/ui/startmenu.atlas", "ui/MainMenu.xml",
+                                  "ui/MainMenu.xml is no sprite sheet"},
+                    DamagedLayout{"MainMenu.xml", R"(name="tLevelCard" width="520")",
+                                  R"(name="tLevelCard" width="nan")", R"(width="nan" is not a finite number)"}),
+    [](const auto& info) { return fs::path(info.param.file).stem().string() + std::to_string(info.index); });
 
 } // namespace
 } // namespace tobrik::test

@@ -19,15 +19,15 @@ public:
 
     void setIdleMode(IdleMode mode) override { idleMode = mode; }
     bool hasHostPage() const override { return inHostPage; }
-    void trace(std::string_view line) override { traceLines.emplace_back(line); }
 
     IdleMode idleMode = IdleMode::NORMAL;
-    bool inHostPage = false; ///< as if in a web page that the game can leave
-    std::vector<std::string> traceLines;
+    bool inHostPage = false;             ///< as if in a web page that the game can leave
+    std::vector<std::string> traceLines; ///< as they would reach the terminal
     std::vector<std::string> openedLinks;
-    std::string failure; ///< the message of the first `fail`
+    std::string failure; ///< the message of the first `fail`, as the box would show it
 
 private:
+    void writeTrace(std::string_view text) override { traceLines.emplace_back(text); }
     void openBrowser(const std::string& url) override { openedLinks.push_back(url); }
     void showFailure(const std::string& message) override { failure = message; }
 };

@@ -16,7 +16,7 @@ std::size_t printableBytes(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     if (lead < 0x80) {
-        return lead >= ' ' && lead != '\\' && lead != 0x7F ? 1 : 0;
+        return (lead >= ' ' || lead == '\n') && lead != '\\' && lead != 0x7F ? 1 : 0;
     }
     struct Sequence {
         unsigned char mask; // of the lead byte's bits that tell the length
@@ -50,7 +50,6 @@ std::size_t printableBytes(std::string_view text) {
 std::string escape(char byte) {
     switch (byte) {
     case '\\': return "\\\\";
-    case '\n': return "\\n";
     case '\r': return "\\r";
     case '\t': return "\\t";
     default: return fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));

@@ -6,11 +6,15 @@
 
 namespace tobrik {
 
-/// Enough for a name and what is wrong with it, in a line of the log or in a message box.
+/// Enough for a name and what is wrong with it in a message box, which has room for no more.
 constexpr std::size_t READABLE_LENGTH = 300; // characters
 
-/// Outside text made fit for a terminal or a message box. Control characters, backslashes and whatever is not UTF-8
-/// become escapes ("\n", "\\", "\x1b"), and a text longer than `maxLength` characters is cut to end in "...".
-std::string printable(std::string_view text, std::size_t maxLength = READABLE_LENGTH);
+/// No cut at all.
+constexpr std::size_t WHOLE_LENGTH = std::string_view::npos;
+
+/// Outside text made fit for a terminal or a message box. Line feeds stay; other control characters, backslashes and
+/// whatever is not UTF-8 become escapes ("\t", "\\", "\x1b"), and a text longer than `maxLength` characters is cut to
+/// end in "...".
+std::string printable(std::string_view text, std::size_t maxLength = WHOLE_LENGTH);
 
 } // namespace tobrik

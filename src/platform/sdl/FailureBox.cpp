@@ -31,6 +31,19 @@ std::size_t byteOfCharacter(std::string_view text, std::size_t index) {
     return text.size();
 }
 
+/// The line broken into lines of at most `columns` characters: at spaces where it can be, within a word where it must.
+std::string wrapLine(std::string_view line, std::size_t columns) {
+    std::string wrapped;
+    while (byteOfCharacter(line, columns) < line.size()) {
+        const std::size_t end = byteOfCharacter(line, columns);
+        const std::size_t space = line.rfind(' ', end);
+        const bool breaksWord = space == line.npos || space == 0;
+        wrapped.append(line.substr(0, breaksWord ? end : space)).append("\n");
+        line.remove_prefix(breaksWord ? end : space + 1);
+    }
+    return wrapped.append(line);
+}
+
 /// Runs in each process that the game forks. SDL shows the box from one of its own, which must not outlive the game.
 void tieToGame() {
     const pid_t game = sShowingBox;
@@ -75,20 +88,17 @@ void showFailureBox(const std::string& message, SDL_Window* window) {
     [[maybe_unused]] static const int TIED = pthread_atfork(nullptr, nullptr, tieToGame);
     const EndingAtOnce ending;
     sShowingBox = getpid();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITLE, wrapLine(message, COLUMNS).c_str(), window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITLE, wrapLines(message, COLUMNS).c_str(), window);
     sShowingBox = 0;
 }
 
-std::string wrapLine(std::string_view line, std::size_t columns) {
-    std::string wrapped;
-    while (byteOfCharacter(line, columns) < line.size()) {
-        const std::size_t end = byteOfCharacter(line, columns);
-        const std::size_t space = line.rfind(' ', end);
-        const bool breaksWord = space == line.npos || space == 0;
-        wrapped.append(line.substr(0, breaksWord ? end : space)).append("\n");
-        line.remove_prefix(breaksWord ? end : space + 1);
+std::string wrapLines(std::string_view text, std::size_t columns) {
+    std::string wrapped = wrapLine(text.substr(0, text.find('\n')), columns);
+    for (std::size_t end = text.find('\n'); end != text.npos; end = text.find('\n')) {
+        text.remove_prefix(end + 1);
+        wrapped.append("\n").append(wrapLine(text.substr(0, text.find('\n')), columns));
     }
-    return wrapped.append(line);
+    return wrapped;
 }
 
 } // namespace tobrik::platform

@@ -12,7 +12,8 @@ namespace tobrik::platform {
 /// at once, and the box, which SDL shows from a process of its own, goes with the game however the game ends.
 void showFailureBox(const std::string& message, SDL_Window* window);
 
-/// The line broken into lines of at most `columns` characters: at spaces where it can be, within a word where it must.
-std::string wrapLine(std::string_view line, std::size_t columns);
+/// Each line of the text broken into lines of at most `columns` characters: at spaces where it can be, within a word
+/// where it must.
+std::string wrapLines(std::string_view text, std::size_t columns);
 
 } // namespace tobrik::platform

@@ -42,8 +42,8 @@ void SdlApplication::openLink(std::string_view url) {
     }
 }
 
-void SdlApplication::trace(std::string_view line) {
-    std::cerr << line << '\n';
+void SdlApplication::writeTrace(std::string_view text) {
+    std::cerr << text << '\n';
 }
 
 std::size_t SdlApplication::memoryInUse() const {
@@ -60,8 +60,9 @@ void SdlApplication::exit() {
 void SdlApplication::fail(std::string_view message) {
     // What fails next is likely a consequence, and one message is enough.
     if (std::exchange(mExitStatus, EXIT_FAILURE) != EXIT_FAILURE) {
-        // The message may quote a damaged file.
-        showFailure(printable(message));
+        // The whole of it is for the report; the box shows what a player can take in.
+        trace(fmt::format("tobrik: {}", message));
+        showFailure(printable(message, READABLE_LENGTH));
     }
 }
 
@@ -72,7 +73,6 @@ void SdlApplication::openBrowser(const std::string& url) {
 }
 
 void SdlApplication::showFailure(const std::string& message) {
-    trace("tobrik: " + message);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) != "offscreen") {
         showFailureBox(message, SDL_GL_GetCurrentWindow());

@@ -22,12 +22,12 @@ public:
     void setIdleMode(IdleMode mode) override;
     bool hasHostPage() const override { return false; }
     void openLink(std::string_view url) override;
-    void trace(std::string_view line) override;
     std::size_t memoryInUse() const override;
     void exit() override;
     void fail(std::string_view message) override;
 
 protected:
+    void writeTrace(std::string_view text) override;
     virtual void openBrowser(const std::string& url);
     virtual void showFailure(const std::string& message);
 

@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
-#include "platform/base/Printable.h"
 #include "platform/overlay/OverlayText.h"
 
 #include <fmt/core.h>
@@ -24,8 +23,7 @@ ConsoleTrace::ConsoleTrace() : mField(make<platform::OverlayText>(platform::Text
 }
 
 void ConsoleTrace::log(std::string_view text, std::string_view tag) {
-    // Lines carry names from files and from the server, which a terminal must not take for its commands.
-    std::string line = printable(fmt::format("[{}] {}", tag, text));
+    std::string line = fmt::format("[{}] {}", tag, text);
     Platform::get().application().trace(line);
     if (!isTagEnabled(tag)) {
         return;

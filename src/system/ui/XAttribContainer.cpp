@@ -27,7 +27,7 @@ bool XAttribContainer::hasAttrib(std::string_view key) const {
 
 void XAttribContainer::readXML(const XmlNode& xml) {
     for (const auto& [key, wording] : xml.attributes()) {
-        setAttrib(key, XValue::read(wording));
+        setAttrib(key, XValue::readAttribute(key, wording));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/Application.h"
 #include "platform/Platform.h"
-#include "platform/base/Printable.h"
 #include "system/ui/XLibrary.h"
 #include "system/ui/XProperty.h"
 #include "system/ui/enums/XElements.h"
@@ -108,7 +107,7 @@ void XDisplayObject::readXML(const XmlNode& xml) {
 void XDisplayObject::applyXMLAttribs(const XmlNode& xml) {
     for (const auto& [key, wording] : xml.attributes()) {
         if (key != ATTRIB_TEMPLATE) {
-            applyValue(key, XValue::read(wording));
+            applyValue(key, XValue::readAttribute(key, wording));
         }
     }
 }
@@ -147,8 +146,7 @@ void XDisplayObject::applyValue(std::string_view key, const XValue& value) {
     if (const Property* property = Property::find(PROPERTIES, key)) {
         property->apply(*this, value);
     } else {
-        // The name comes from the file, which may be damaged.
-        Platform::get().application().trace(printable(unhandled(key)));
+        Platform::get().application().trace(unhandled(key));
     }
 }
 

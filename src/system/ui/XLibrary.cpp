@@ -162,8 +162,16 @@ void XLibrary::onImportsLoaded() {
 }
 
 void XLibrary::onSheetLoaded() {
-    mSpriteSheet = LoadingManager::getInstance().getData<SpriteSheet>(mAtlasFile);
-    onLibraryComplete();
+    // The cache may hold the file in another form, as a layout that names itself as its sheet does.
+    const bool isSheet = attempt([this] {
+        mSpriteSheet = LoadingManager::getInstance().getData<SpriteSheet>(mAtlasFile);
+        if (!mSpriteSheet) {
+            throw std::runtime_error(mAtlasFile + " is no sprite sheet");
+        }
+    });
+    if (isSheet) {
+        onLibraryComplete();
+    }
 }
 
 void XLibrary::onLibraryComplete() {

@@ -4,12 +4,45 @@
 #include "system/ui/XUtils.h"
 #include "system/utils/Text.h"
 
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
 namespace tobrik {
+namespace {
+
+/// Whether the wording is a number in any form, "nan", "-inf" and "1e999" among them.
+bool readsAsNumber(std::string_view wording) {
+    std::string_view text = text::trim(wording);
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && end == text.data() + text.size() &&
+           (error == std::errc() || error == std::errc::result_out_of_range);
+}
+
+} // namespace
 
 XValue XValue::read(std::string_view wording) {
     XValue value = wording == "true" || wording == "false" ? XValue(wording == "true") : XUtils::parseValue(wording);
     if (!value.as<std::string>()) {
         value.mWording = wording;
+    }
+    return value;
+}
+
+XValue XValue::readAttribute(std::string_view key, std::string_view wording) {
+    XValue value = read(wording);
+    const auto* rectangle = value.as<Rectangle>();
+    const bool isFinite = rectangle ? std::isfinite(rectangle->x) && std::isfinite(rectangle->y) &&
+                                          std::isfinite(rectangle->width) && std::isfinite(rectangle->height)
+                                    : !readsAsNumber(wording) || value.as<double>();
+    if (!isFinite) {
+        throw std::runtime_error(fmt::format("{}=\"{}\" is not a finite number", key, wording));
     }
     return value;
 }

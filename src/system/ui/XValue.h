@@ -25,6 +25,10 @@ public:
     /// The value of an attribute in a document. It remembers its wording, so that a label like "+10" stays as it is.
     static XValue read(std::string_view wording);
 
+    /// Like `read`, but throws std::runtime_error for a number that is not finite: no element can be laid out by it,
+    /// so only a damaged document holds one.
+    static XValue readAttribute(std::string_view key, std::string_view wording);
+
     /// Null if the value is of another kind.
     template <class T>
     const T* as() const {

@@ -22,6 +22,7 @@
 #include "support/play/Autopilot.h"
 #include "system/gfx/RenderManager.h"
 #include "system/sound/ChannelData.h"
+#include "system/sound/SoundManager.h"
 #include "system/ui/XDisplayObject.h"
 
 #include <gmock/gmock.h>
@@ -130,12 +131,20 @@ TEST_F(ThemesTest, AHeroThatTheLavaKillsFallsWithoutAScream) {
         }
         return false;
     };
+    const auto timesPlaying = [](std::string_view sound) {
+        return SoundManager::getInstance().getSoundData(sound)->numChannels();
+    };
+    const int fatalHits = timesPlaying("hit");
+    const int screams = timesPlaying("hit2");
     hero().setHitPoints(0.5); // less than a frame of heat takes
     host.input.keyDown(Keyboard::SPACE);
     host.tick();
     host.input.keyUp(Keyboard::SPACE);
     ASSERT_TRUE(host.runUntil([] { return hero().isDead(); }));
     EXPECT_FALSE(isScreaming());
+    // The fatal hit makes its own sound, and only that one.
+    EXPECT_EQ(timesPlaying("hit"), fatalHits + 1);
+    EXPECT_EQ(timesPlaying("hit2"), screams);
     host.runFor(1000);
     EXPECT_FALSE(isScreaming());
 }

@@ -12,7 +12,7 @@ TEST(Printable, EscapesWhatATerminalWouldObeyOrGarble) {
         {"Cannot load ui/Root.xml", "Cannot load ui/Root.xml"},
         {"Grüße, 日本, 🦇", "Grüße, 日本, 🦇"},
         {"bat\x1b[2J\x07\x7f", R"(bat\x1b[2J\x07\x7f)"},
-        {"two\nlines\r\tand \\", R"(two\nlines\r\tand \\)"},
+        {"two\nlines\r\tand \\", "two\nlines\\r\\tand \\\\"},
         {"nul\0byte"s, R"(nul\x00byte)"},
         {"cut \xc3 lone \xa9 overlong \xc0\xaf", R"(cut \xc3 lone \xa9 overlong \xc0\xaf)"},
         {"C1 \xc2\x85 surrogate \xed\xa0\x80 beyond \xf4\x90\x80\x80",
@@ -25,7 +25,8 @@ TEST(Printable, EscapesWhatATerminalWouldObeyOrGarble) {
 }
 
 TEST(Printable, CutsBetweenCharactersAndEscapes) {
-    EXPECT_LE(printable(std::string(5000, '\x01')).size(), READABLE_LENGTH);
+    EXPECT_EQ(printable(std::string(5000, 'x')), std::string(5000, 'x'));
+    EXPECT_LE(printable(std::string(5000, '\x01'), READABLE_LENGTH).size(), READABLE_LENGTH);
     EXPECT_EQ(printable(std::string(5000, '\x01'), 11), R"(\x01\x01...)");
     EXPECT_EQ(printable("abcdefgh", 8), "abcdefgh");
     EXPECT_EQ(printable("abcdefghi", 8), "abcde...");

@@ -36,10 +36,14 @@ TEST(Console, WritesEveryLineAndKeepsTheLastTenOfEnabledTags) {
     EXPECT_EQ(topText(trace).y() + topText(trace).textHeight(), 710);
 }
 
-TEST(Console, EscapesWhatComesFromOutside) {
+TEST(Console, EscapesWhatComesFromOutsideOnceAndKeepsItWhole) {
     TestHost host;
     Console::log("Skipped the mobs \"bat\x1b[2J\"");
     EXPECT_EQ(host.application().traceLines.back(), R"([APP] Skipped the mobs "bat\x1b[2J")");
+    const std::string log = "0:3(1): error: `x\\' undeclared\n" + std::string(400, 'x');
+    Console::log(log);
+    EXPECT_EQ(host.application().traceLines.back(),
+              "[APP] 0:3(1): error: `x\\\\' undeclared\n" + std::string(400, 'x'));
 }
 
 TEST(Console, AGraphIsLabelledWithItsMaximum) {

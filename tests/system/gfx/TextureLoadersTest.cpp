@@ -97,7 +97,7 @@ TEST_F(TextureLoadersTest, ASpriteSheetHoldsTheSoundRegionsOfItsDescription) {
 TEST_F(TextureLoadersTest, AWorldAtlasSizesItsPicturesInUnitsFromLinesOrXml) {
     data.write("art/sheet.XML", R"(<atlas density="2">
         <region name="b" x="16" y="32" width="8" height="32"/>
-        <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/><region/></atlas>)");
+        <region name="Cell_2" x="34" y="2" width="20" height="21" density="0.5"/></atlas>)");
 
     data.write("art/sheet", ATLAS);
     for (const auto& [file, height] :
@@ -148,23 +148,33 @@ TEST_F(TextureLoadersTest, ADamagedFileStopsItsLoaderWithAMessage) {
     data.write("art/left.atlas", damaged("xy: 34, 2", "xy: -4, 2"));
     data.write("art/below.atlas", damaged("size: 28, 15", "size: 28, 150"));
     data.write("art/outside.xml", R"(<atlas><region name="outside" x="60" y="0" width="8" height="8"/></atlas>)");
+    data.write("art/nameless.xml", R"(<atlas><region name="b" x="0" y="0" width="8" height="8"/><region/></atlas>)");
+    data.write("art/garbled.xml", R"(<atlas><region name="b" x="0" y="zero" width="8" height="8"/></atlas>)");
+    data.write("art/short.xml", R"(<atlas><region name="b" x="0" y="0" width="8"/></atlas>)");
+    data.write("art/flat.xml", R"(<atlas density="0"><region name="b" x="0" y="0" width="8" height="8"/></atlas>)");
+    data.write("art/void.xml", R"(<atlas><region name="b" x="0" y="0" width="8" height="8" density="nan"/></atlas>)");
     // Apart from the sprite sheets' texture, which their loaders store in another form under its path.
     data.write("art/world.atf", data.read("art/sheet.atf"));
     const auto atlas = [](const char* description) {
         return make<DisplayListAtlasLoader>("atlas", "art/world.atf", description);
     };
     const std::pair<Ref<BaseLoader>, const char*> cases[] = {
-        {make<TextureLoader>("texture", "format.atf"), "Invalid ATF format"},
+        {make<TextureLoader>("texture", "format.atf"), "Cannot load format.atf: Invalid ATF format"},
         {make<SpriteSheetLoader>("empty.atlas"), "empty.atlas"},
         {make<SpriteSheetLoader>("lost.atlas"), "missing.atf"},
         {make<SpriteSheetLoader>("art/cut.atlas"), "art/cut.atlas: it is cut short"},
         {make<SpriteSheetLoader>("art/garbled.atlas"), "art/garbled.atlas: line 16 does not read"},
         {make<SpriteSheetLoader>("art/left.atlas"), "art/left.atlas: region Cell_2 does not lie inside its page"},
-        {make<DisplayListAtlasLoader>("atlas", "short.atf", "art/sheet.atlas"), "Truncated ATF data"},
-        {atlas("empty.atlas"), "empty.atlas is damaged: it is cut short"},
-        {atlas("art/huge.atlas"), "art/huge.atlas is damaged: line 16"},
-        {atlas("art/below.atlas"), "art/below.atlas is damaged: region Cell_2 does not lie"},
-        {atlas("art/outside.xml"), "art/outside.xml is damaged: region outside does not lie"},
+        {make<DisplayListAtlasLoader>("atlas", "short.atf", "art/sheet.atlas"), "Cannot load short.atf: Truncated"},
+        {atlas("empty.atlas"), "Cannot load empty.atlas: it is cut short"},
+        {atlas("art/huge.atlas"), "Cannot load art/huge.atlas: line 16"},
+        {atlas("art/below.atlas"), "Cannot load art/below.atlas: region Cell_2 does not lie"},
+        {atlas("art/outside.xml"), "Cannot load art/outside.xml: region outside does not lie"},
+        {atlas("art/nameless.xml"), "Cannot load art/nameless.xml: region 2 has no name"},
+        {atlas("art/garbled.xml"), "Cannot load art/garbled.xml: region b has no whole number for y"},
+        {atlas("art/short.xml"), "Cannot load art/short.xml: region b has no whole number for height"},
+        {atlas("art/flat.xml"), "Cannot load art/flat.xml: its density is no positive number"},
+        {atlas("art/void.xml"), "Cannot load art/void.xml: the density of region b is no positive number"},
     };
     for (const auto& [loader, message] : cases) {
         Listener<XEvent&> onFailed(
@@ -190,10 +200,10 @@ TEST_F(TextureLoadersTest, ALoadThatWaitsOnItselfFailsAndNamesTheFile) {
         loader->startTask();
     }
     host.settle();
-    EXPECT_THAT(messages, testing::UnorderedElementsAre(HasSubstr("art/self.atlas is loading and waits for it"),
-                                                        HasSubstr("art/sheet.atf: it waits for itself"),
-                                                        HasSubstr("atlas is loading and waits for it"),
-                                                        HasSubstr("atlas is loading and waits for it")));
+    EXPECT_THAT(messages, testing::UnorderedElementsAre("Cannot load art/self.atlas: it waits for itself",
+                                                        "Cannot load art/sheet.atf: it waits for itself",
+                                                        "Cannot load art/first.atlas: it waits for itself",
+                                                        "Cannot load art/first.atlas: it waits for itself"));
 }
 
 } // namespace

@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenLayout{"<data><library><templ", "ui/Broken.xml"}, BrokenLayout{"<data><screen/></data>", "no library"},
         BrokenLayout{R"(<data><library><sheet atlas="Broken.atlas"/></library></data>)", "Broken.atlas"},
+        BrokenLayout{R"(<data><library><sheet atlas="ui/Broken.xml"/></library></data>)",
+                     "ui/Broken.xml: ui/Broken.xml is no sprite sheet"},
+        BrokenLayout{R"(<data><library/><screen><element name="card" width="nan"/></screen></data>)",
+                     R"(ui/Broken.xml: width="nan" is not a finite number)"},
+        BrokenLayout{R"(<data><library><templates><template name="tA" x="-inf"/></templates></library></data>)",
+                     R"(x="-inf" is not a finite number)"},
+        BrokenLayout{R"(<data><library/><screen height="1e999"><image nss="1,2,3,4px"/></screen></data>)",
+                     R"(height="1e999" is not a finite number)"},
+        BrokenLayout{R"(<data><library/><screen><image nss="16, 16, 16, 32px"/></screen></data>)",
+                     R"(nss="16, 16, 16, 32px" is not a finite number)"},
         BrokenLayout{R"(<data><library/><screen><text template="tNone"/></screen></data>)",
                      "Template tNone not found "},
         BrokenLayout{R"(<data><library><templates><template name="tA" template="tB"/><template name="tB" template="tA"/>

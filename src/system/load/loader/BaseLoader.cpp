@@ -95,7 +95,7 @@ void BaseLoader::startDependency(const Ref<BaseLoader>& loader, const Callback<>
     LoadingManager& cache = LoadingManager::getInstance();
     const std::string& need = loader->getFile();
     if (cache.waitsFor(need, mFile)) {
-        fail(need == mFile ? "it waits for itself" : need + " is loading and waits for it");
+        fail(need == mFile || need == getSourceFile() ? "it waits for itself" : need + " is loading and waits for it");
         return;
     }
     cache.getDataContainer(mFile).addNeed(need);
@@ -184,7 +184,7 @@ void BaseLoader::onDependencyFailed(XEvent& event) {
 }
 
 std::string BaseLoader::logFailure(std::string_view reason) const {
-    std::string message = fmt::format("Cannot load {}: {}", mFile, reason);
+    std::string message = fmt::format("Cannot load {}: {}", getSourceFile(), reason);
     Console::log(message);
     return message;
 }

@@ -36,6 +36,10 @@ public:
     /// The path to request.
     virtual std::string getFilePath() const { return mFile; }
 
+    /// The file in the game's data that the asset is made from, which a message names: a player can look for it, and
+    /// not for the asset's name in the cache.
+    virtual std::string getSourceFile() const { return mFile; }
+
     /// What follows the last dot, or all of a path that has none.
     std::string getExtension() const { return mFile.substr(mFile.rfind('.') + 1); }
 

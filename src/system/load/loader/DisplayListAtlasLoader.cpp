@@ -62,7 +62,7 @@ void DisplayListAtlasLoader::onPartLoaded() {
         fail(mTextureFile + " is no texture");
     } else if (const std::string fault = description.fault(texture->page().width(), texture->page().height());
                !fault.empty()) {
-        fail(mAtlasFile + " is damaged: " + fault);
+        fail(fault);
     } else {
         applyData(make<display::TextureAtlas>(*texture, description));
     }

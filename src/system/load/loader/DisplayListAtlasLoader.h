@@ -10,6 +10,9 @@ class DisplayListAtlasLoader final : public GFXLoader {
 public:
     DisplayListAtlasLoader(std::string_view name, std::string_view textureFile, std::string_view atlasFile);
 
+    /// The description, which names the pictures that the game looks for.
+    std::string getSourceFile() const override { return mAtlasFile; }
+
 private:
     void fetch() override;
     void onPartLoaded();

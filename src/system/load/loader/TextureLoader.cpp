@@ -18,7 +18,7 @@ void TextureLoader::onFileLoaded() {
     const auto data = LoadingManager::getInstance().getData(mTexFileName);
     if (const auto file = data.as<ByteArray>()) {
         if (const std::string_view error = platform::AtfFile(file->bytes).error(); !error.empty()) {
-            fail(std::string(error) + " in " + mTexFileName);
+            fail(error);
             return;
         }
     }

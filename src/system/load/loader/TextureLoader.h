@@ -13,6 +13,8 @@ public:
     /// Fills the given texture, or else a new one.
     TextureLoader(std::string_view name, std::string_view textureFile, Ref<Texture2D> texture = nullptr);
 
+    std::string getSourceFile() const override { return mTexFileName; }
+
 private:
     void fetch() override;
     void onFileLoaded();
