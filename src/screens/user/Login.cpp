@@ -21,6 +21,8 @@ namespace {
 
 constexpr int MIN_ANDROID_SDK_LEVEL = 11; // for the social network's sign-in
 
+constexpr const char* WITHOUT_SOCIAL = "withoutSocial"; // the layout's state for a device without that sign-in
+
 bool isAndroidTooOld() {
     return Device::getOS() == Device::OS_ANDROID &&
            text::toNumber(Device::getAndroidSdkVersion()).value_or(0) < MIN_ANDROID_SDK_LEVEL;
@@ -42,7 +44,10 @@ void Login::onLoadComplete() {
     const bool canType = !Device::isAmazonFireTVModel();
     requireElement(*this, "uiEmailLogin").setVisible(canType);
     requireElement(*this, "uiBatdeco").setVisible(!canType);
-    requireElement(*this, "uiBtFacebook").setVisible(TinyFB::getInstance().canSignIn());
+    if (!TinyFB::getInstance().canSignIn()) {
+        requireElement(*this, "uiBtFacebook").setVisible(false);
+        requireElement(*this, "uiDialog").setState(WITHOUT_SOCIAL);
+    }
     if (ProfileManager::getInstance().isRegistered()) {
         requireElement<XButton>(*this, "uiBtRegister").setText("IDS_LOGOUT");
     }

@@ -341,6 +341,12 @@ TEST_P(AccountLooks, AreTidy) {
     type("uiPassword", "secret");
     tap("uiAGB");
     expectTidy("register");
+    tap("uiBtClose");
+
+    // The form takes the place of the social sign-in where the device has none.
+    host().socialSdk().signsIn = false;
+    tap("uiBtUser");
+    expectTidy("login-without-social");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountLooks, testing::Values("de-DE", "en-US"));
