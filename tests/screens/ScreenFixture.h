@@ -89,9 +89,10 @@ protected:
     /// Ends the run with this score, and waits for the game-over screen.
     void crash(double score);
 
-    /// Checks the top screen at 4:3, 16:9 and 21:9: every text is whole and translated, no text or control lies off the
-    /// canvas or under the root's buttons, and the arrow keys reach every control. If the environment variable
-    /// TOBRIK_SCREENSHOTS names a folder, a picture of each size goes there.
+    /// Checks the top screen at 9:16, 4:3, 16:9 and 21:9: every text is whole and translated, no text or control lies
+    /// off the canvas or under the root's buttons, nothing but a shade lies over the counters of the screens beneath,
+    /// and the arrow keys reach every control. If the environment variable TOBRIK_SCREENSHOTS names a folder, a picture
+    /// of each size goes there.
     void expectTidy(std::string_view screenshotName);
 
 private:
