@@ -339,13 +339,17 @@ TEST_F(InGameTest, WithoutALoginTheScoreShowsAndAContinueFails) {
     EXPECT_FALSE(popUp);
 }
 
-TEST_F(InGameTest, TheContinuePriceFitsOnItsEmerald) {
+TEST_F(InGameTest, TheContinuePriceStandsOnItsEmeraldAsTallAsItsLabel) {
     play();
     crash(10);
     auto& gameOver = dynamic_cast<TobrikScreen&>(top());
-    for (const int price : {2, 10, 100, 1000}) {
-        gameOver.setMTXButton(gameOver.findButton("uiMTXResurrect"), "resurrect", price);
-        EXPECT_TRUE(priceIsOnItsEmerald("uiMTXResurrect")) << price;
+    for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {2560, 1080}}) {
+        host().resize(width, height);
+        for (const int price : {2, 10, 100, 1000}) {
+            gameOver.setMTXButton(gameOver.findButton("uiMTXResurrect"), "resurrect", price);
+            host().tick();
+            EXPECT_TRUE(priceIsOnItsEmerald("uiMTXResurrect")) << width << "x" << height << ": " << price;
+        }
     }
 }
 

@@ -160,11 +160,24 @@ std::string ScreenFixture::imageOf(std::string_view path) {
     return dynamic_cast<XImage&>(element(path)).image();
 }
 
-bool ScreenFixture::priceIsOnItsEmerald(std::string_view button) {
+testing::AssertionResult ScreenFixture::priceIsOnItsEmerald(std::string_view button) {
     auto& price = dynamic_cast<XText&>(element(std::string(button) + ".uiMTXAmount"));
+    auto& label = dynamic_cast<XText&>(element(std::string(button) + ".uiLabel"));
     const Rectangle emerald = element(std::string(button) + ".uiMTXIcon").canvasBounds();
-    const Rectangle face{emerald.x + emerald.width / 4, emerald.y, emerald.width / 2, emerald.height};
-    return face.contains(price.canvasTextBounds());
+    const Rectangle amount = price.canvasTextBounds();
+    const Rectangle words = label.canvasTextBounds();
+    constexpr double TOLERANCE = 1; // UI units
+    if (std::abs(amount.center().x - emerald.center().x) > TOLERANCE || amount.top() < emerald.top() ||
+        amount.bottom() > emerald.bottom()) {
+        return testing::AssertionFailure() << price.text() << " leaves the middle of its emerald";
+    }
+    if (amount.height < words.height) {
+        return testing::AssertionFailure() << price.text() << " is smaller than " << label.text();
+    }
+    if (amount.overlaps(words)) {
+        return testing::AssertionFailure() << price.text() << " runs into " << label.text();
+    }
+    return testing::AssertionSuccess();
 }
 
 Point ScreenFixture::centerOf(XDisplayObject& element) {

@@ -62,9 +62,9 @@ protected:
     static std::string textOf(std::string_view path);
     static std::string imageOf(std::string_view path);
 
-    /// Whether the price of a button made from "tMTXButton" lies on the middle half of its emerald, where the gem is
-    /// wide.
-    static bool priceIsOnItsEmerald(std::string_view button);
+    /// Whether the price of a button made from "tMTXButton" is centred on its emerald, as tall as the button's label
+    /// and clear of it.
+    static testing::AssertionResult priceIsOnItsEmerald(std::string_view button);
 
     /// In stage pixels.
     static Point centerOf(XDisplayObject& element);
