@@ -14,6 +14,7 @@
 #include "system/clock/ClockManager.h"
 #include "system/config/ConfigManager.h"
 #include "system/gamemode/GameModeManager.h"
+#include "system/gfx/RenderManager.h"
 #include "system/input/InputManager.h"
 #include "system/load/LoadingManager.h"
 #include "system/network/ServerManager.h"
@@ -21,6 +22,7 @@
 #include "system/utils/Utils.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tobrik {
 
@@ -218,15 +220,20 @@ void Game::updateScore() {
 
 void Game::onAddedToStage() {
     registerEventListener(Utils::stage(), platform::Stage::RESIZE, {this, &Game::onResize});
+    // The render manager gives the host the whole stage again when it resizes its back buffer.
+    registerXEventListener(RenderManager::getInstance(), RenderManager::RESIZE_EVENT, {this, &Game::onResize});
     onResize();
 }
 
+// A view narrower than 4:3 would hide what comes at the hero, who flies at a fixed distance from its left edge.
 void Game::onResize() {
     const double width = Utils::stage().stageWidth();
     const double height = Utils::stage().stageHeight();
-    sScale = height / GAME_VIEW_HEIGHT;
+    sScale = std::min(height, width / NARROWEST_VIEW) / GAME_VIEW_HEIGHT;
+    const double viewHeight = std::min(height, std::round(GAME_VIEW_HEIGHT * sScale));
+    sViewPort = {0, std::floor((height - viewHeight) / 2), width, viewHeight};
     mContainer->setScale(sScale);
-    display::Host::current()->setViewPort({0, 0, width, height});
+    display::Host::current()->setViewPort(sViewPort);
 }
 
 void Game::onKeyDown(KeyEvent& event) {

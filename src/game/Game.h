@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Rectangle.h"
 #include "platform/base/Singleton.h"
 #include "platform/base/StringMap.h"
 #include "system/clock/IClockObject.h"
@@ -35,19 +36,22 @@ public:
         GAME_STATE_PAUSED,
     };
 
-    // In world units. The height of the stage always shows the height of the view.
+    // In world units. The view is this high, and at least 4:3 wide: a stage of that shape or wider shows its full
+    // height, a narrower one its full width, with bars above and below.
     static constexpr int GAME_VIEW_WIDTH = 512;
     static constexpr int GAME_VIEW_HEIGHT = 512;
     static constexpr int GAME_WIDTH = 600;
     static constexpr int GAME_HEIGHT = 600;
 
-    static constexpr double X_SCALE = 3; ///< UI units per world unit
+    static constexpr double X_SCALE = 3;              ///< UI units per world unit
+    static constexpr double NARROWEST_VIEW = 4.0 / 3; ///< width to height
 
     // In units per second. They are read when the game is created, so the server's configuration cannot change them.
     static inline double MIN_GAME_SPEED = 0;
     static inline double MAX_GAME_SPEED = 0;
 
     static inline double sScale = 1;          ///< pixels per world unit
+    static inline Rectangle sViewPort = {};   ///< where the world is drawn, in stage pixels
     static inline double sGamePos = 0;        ///< the distance flown in this run
     static inline double sExtraScrollPos = 0; ///< the distance scrolled during the tutorial; never reset
     static inline double sScore = 0;

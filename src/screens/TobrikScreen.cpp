@@ -24,9 +24,10 @@
 namespace tobrik {
 namespace {
 
-// The price on the emerald of a "tMTXButton", and how wide it may be where it crosses the gem, in UI units.
+// The price on the emerald of a "tMTXButton", and how wide it may be across the gem, in UI units. However long, it is
+// drawn no smaller than the button's label: its outline keeps it readable where it runs onto the button.
 constexpr double PRICE_SIZE = 90;
-constexpr double PRICE_WIDTH = 90;
+constexpr double PRICE_WIDTH = 190;
 
 /// Whether the player is told only the code's number.
 bool isInternalError(int code) {
@@ -89,7 +90,8 @@ void TobrikScreen::onStageKeyDown(platform::KeyboardEvent& event) {
 
 void TobrikScreen::setMTXButton(XButton* button, std::string_view /*id*/, double costs) {
     if (XText* amount = button ? button->findText("uiMTXAmount") : nullptr) {
-        fitText(*amount, Locale::number(costs), PRICE_SIZE, PRICE_WIDTH);
+        const XText* label = button->findText("uiLabel");
+        fitText(*amount, Locale::number(costs), PRICE_SIZE, PRICE_WIDTH, label ? label->textSize() : 0);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/utils/PopUp.h"
 #include "support/AllocationCounter.h"
 #include "support/Listener.h"
+#include "support/Pictures.h"
 #include "system/locale/Locale.h"
 #include "system/ui/XImage.h"
 #include "system/ui/XText.h"
@@ -45,6 +46,42 @@ protected:
     void reachTutorialStep(int step) {
         TutorialManager::getInstance().setStep(step);
         host().tick();
+    }
+
+    /// Where the hero is drawn, in stage pixels: what changes in a frame when he is taken out of it. The level stands
+    /// still for it, since a frame's step is the mean of the last two.
+    Rectangle drawnHero() {
+        Game::sPaused = true;
+        host().setRasterizing(true);
+        host().tick(0);
+        const Ref<platform::Bitmap> with = host().screenshot();
+        Game::tobrik().setVisible(false);
+        host().tick(0);
+        const Ref<platform::Bitmap> without = host().screenshot();
+        Game::tobrik().setVisible(true);
+        host().setRasterizing(false);
+        Game::sPaused = false;
+
+        constexpr int THRESHOLD = 24;
+        int left = with->width(), top = with->height(), right = -1, bottom = -1;
+        for (int y = 0; y < with->height(); ++y) {
+            for (int x = 0; x < with->width(); ++x) {
+                if (difference(with->getPixel32(x, y), without->getPixel32(x, y)) > THRESHOLD) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x + 1);
+                    bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+        return right < 0 ? Rectangle{}
+                         : Rectangle{double(left), double(top), double(right - left), double(bottom - top)};
+    }
+
+    /// In stage pixels.
+    static Rectangle onStage(const Rectangle& canvasArea) {
+        const double scale = XUIManager::getInstance().scale();
+        return {canvasArea.x * scale, canvasArea.y * scale, canvasArea.width * scale, canvasArea.height * scale};
     }
 };
 
@@ -141,6 +178,50 @@ TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
         EXPECT_EQ(free.x(), (left + 300) * Level::uiScale() - 800);
         EXPECT_EQ(free.y(), (top + 250) * Level::uiScale() - 200);
         host().runFor(2100);
+    }
+}
+
+TEST_F(InGameTest, AtEveryShapeTheHeroFliesWhollyInViewWithTheCourseAheadAndClearOfTheHudAndTheHints) {
+    play();
+    reachTutorialStep(TutorialManager::STEP1_FLY_UP);
+    double heroWidth = 0;   // world units
+    double courseAhead = 0; // world units from the hero's front to the view's right edge
+    for (const auto& [width, height] : {std::pair(960, 720), {720, 1280}, {1024, 1024}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        host().resize(width, height);
+        host().tick();
+        const Rectangle hero = drawnHero();
+        ASSERT_GT(hero.width, 0);
+        EXPECT_TRUE(hero.left() > 0 && hero.top() > 0 && hero.right() < width && hero.bottom() < height);
+        const double ahead = (width - hero.right()) / Game::sScale;
+        if (heroWidth == 0) {
+            heroWidth = hero.width / Game::sScale;
+            courseAhead = ahead;
+        }
+        // His wings take up more or less room from one frame of his flight to the next.
+        EXPECT_NEAR(hero.width / Game::sScale, heroWidth, 0.1 * heroWidth);
+        EXPECT_GE(ahead, courseAhead - 1);
+
+        auto& hint = anywhere<XText>("uiText");
+        for (const int step : {TutorialManager::STEP2_WOOSH, TutorialManager::STEP3, TutorialManager::STEP1_FLY_UP}) {
+            reachTutorialStep(step);
+            EXPECT_FALSE(hint.isCut()) << hint.text();
+            EXPECT_TRUE(XUIManager::getInstance().bounds().contains(hint.canvasTextBounds())) << hint.text();
+            EXPECT_FALSE(onStage(hint.canvasTextBounds()).overlaps(hero)) << hint.text();
+        }
+        std::vector<Rectangle> hud;
+        for (const char* name : {"uiBar", "uiDiamondIcon", "uiTomatoIcon", "uiTomatoPlus2"}) {
+            hud.push_back(onStage(anywhere(name).canvasBounds()));
+        }
+        for (const char* name : {"uiDiamondText", "uiTomatoText", "uiScore"}) {
+            hud.push_back(onStage(anywhere<XText>(name).canvasTextBounds()));
+        }
+        for (const char* name : {"uiBtMenu", "uiBtSound"}) {
+            hud.push_back(onStage(Root::getInstance()->getChildByName(name)->canvasBounds()));
+        }
+        for (const Rectangle& area : hud) {
+            EXPECT_FALSE(area.overlaps(hero)) << area.x << "," << area.y << " " << area.width << "x" << area.height;
+        }
     }
 }
 
@@ -260,13 +341,17 @@ TEST_F(InGameTest, WithoutALoginTheScoreShowsAndAContinueFails) {
     EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU);
 }
 
-TEST_F(InGameTest, TheContinuePriceFitsOnItsEmerald) {
+TEST_F(InGameTest, TheContinuePriceStandsOnItsEmeraldAsTallAsItsLabel) {
     play();
     crash(10);
     auto& gameOver = dynamic_cast<TobrikScreen&>(top());
-    for (const int price : {2, 10, 100, 1000}) {
-        gameOver.setMTXButton(gameOver.findButton("uiMTXResurrect"), "resurrect", price);
-        EXPECT_TRUE(priceIsOnItsEmerald("uiMTXResurrect")) << price;
+    for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {2560, 1080}}) {
+        host().resize(width, height);
+        for (const int price : {2, 10, 100, 1000}) {
+            gameOver.setMTXButton(gameOver.findButton("uiMTXResurrect"), "resurrect", price);
+            host().tick();
+            EXPECT_TRUE(priceIsOnItsEmerald("uiMTXResurrect")) << width << "x" << height << ": " << price;
+        }
     }
 }
 

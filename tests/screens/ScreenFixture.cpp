@@ -9,12 +9,15 @@
 #include "screens/utils/Elements.h"
 #include "system/config/Settings.h"
 #include "system/ui/XButton.h"
+#include "system/ui/XImage.h"
 #include "system/ui/XText.h"
 #include "system/ui/XUIManager.h"
 #include "system/utils/Text.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <set>
 
@@ -33,6 +36,51 @@ void expectInView(XDisplayObject& element) {
         XDisplayObject& button = *Root::getInstance()->getChildByName(name);
         EXPECT_FALSE(button.visible() && area.overlaps(button.canvasBounds()))
             << element.name() << " is under " << name;
+    }
+}
+
+constexpr std::array COUNTER_ICONS{"uiDiamondIcon", "uiTomatoIcon"};
+constexpr std::array COUNTER_TEXTS{"uiDiamondText", "uiTomatoText"};
+
+/// What shows the emeralds and tomatoes on the screens beneath the top one.
+std::vector<Rectangle> countersBeneath(const XScreen& top) {
+    std::vector<Rectangle> counters;
+    for (const auto& screen : Root::getInstance()->getChildByName("uiScreens")->getChildren()) {
+        if (screen.get() == &top || !screen->visible()) {
+            continue;
+        }
+        for (const char* name : COUNTER_ICONS) {
+            if (XDisplayObject* icon = screen->find(name)) {
+                counters.push_back(icon->canvasBounds());
+            }
+        }
+        for (const char* name : COUNTER_TEXTS) {
+            if (XText* amount = screen->findText(name)) {
+                counters.push_back(amount->canvasTextBounds());
+            }
+        }
+    }
+    return counters;
+}
+
+// A shade that darkens the whole canvas may lie over them, and a screen's own counters, which show the same; nothing
+// else may.
+void expectClearOf(const std::vector<Rectangle>& counters, XDisplayObject& element) {
+    const auto isCounter = [&element](const char* name) { return element.name() == name; };
+    if (!element.visible() || element.alpha() == 0 || std::ranges::any_of(COUNTER_ICONS, isCounter) ||
+        std::ranges::any_of(COUNTER_TEXTS, isCounter)) {
+        return;
+    }
+    const Rectangle canvas = XUIManager::getInstance().bounds();
+    const Rectangle area = element.canvasBounds();
+    const bool shows = dynamic_cast<XImage*>(&element) || dynamic_cast<XText*>(&element);
+    if (shows && area.width < canvas.width) {
+        for (const Rectangle& counter : counters) {
+            EXPECT_FALSE(area.overlaps(counter)) << element.name() << " lies over a counter";
+        }
+    }
+    for (const auto& child : element.getChildren()) {
+        expectClearOf(counters, *child);
     }
 }
 
@@ -112,11 +160,24 @@ std::string ScreenFixture::imageOf(std::string_view path) {
     return dynamic_cast<XImage&>(element(path)).image();
 }
 
-bool ScreenFixture::priceIsOnItsEmerald(std::string_view button) {
+testing::AssertionResult ScreenFixture::priceIsOnItsEmerald(std::string_view button) {
     auto& price = dynamic_cast<XText&>(element(std::string(button) + ".uiMTXAmount"));
+    auto& label = dynamic_cast<XText&>(element(std::string(button) + ".uiLabel"));
     const Rectangle emerald = element(std::string(button) + ".uiMTXIcon").canvasBounds();
-    const Rectangle face{emerald.x + emerald.width / 4, emerald.y, emerald.width / 2, emerald.height};
-    return face.contains(price.canvasTextBounds());
+    const Rectangle amount = price.canvasTextBounds();
+    const Rectangle words = label.canvasTextBounds();
+    constexpr double TOLERANCE = 1; // UI units
+    if (std::abs(amount.center().x - emerald.center().x) > TOLERANCE || amount.top() < emerald.top() ||
+        amount.bottom() > emerald.bottom()) {
+        return testing::AssertionFailure() << price.text() << " leaves the middle of its emerald";
+    }
+    if (amount.height < words.height) {
+        return testing::AssertionFailure() << price.text() << " is smaller than " << label.text();
+    }
+    if (amount.overlaps(words)) {
+        return testing::AssertionFailure() << price.text() << " runs into " << label.text();
+    }
+    return testing::AssertionSuccess();
 }
 
 Point ScreenFixture::centerOf(XDisplayObject& element) {
@@ -177,13 +238,13 @@ void ScreenFixture::crash(double score) {
 }
 
 void ScreenFixture::expectTidy(std::string_view screenshotName) {
-    constexpr int HEIGHT = 720;
-    for (const int width : {960, 1280, 1680}) {
-        const std::string name = fmt::format("{}-{}-{}", screenshotName, mOptions.language, width);
+    for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}}) {
+        const std::string name = fmt::format("{}-{}-{}x{}", screenshotName, mOptions.language, width, height);
         SCOPED_TRACE(name);
-        mHost->resize(width, HEIGHT);
+        mHost->resize(width, height);
         mHost->tick();
         expectTidyTree(top());
+        expectClearOf(countersBeneath(top()), top());
         if (const char* folder = std::getenv("TOBRIK_SCREENSHOTS")) {
             mHost->saveScreenshot(fmt::format("{}/{}.png", folder, name));
         }

@@ -62,9 +62,9 @@ protected:
     static std::string textOf(std::string_view path);
     static std::string imageOf(std::string_view path);
 
-    /// Whether the price of a button made from "tMTXButton" lies on the middle half of its emerald, where the gem is
-    /// wide.
-    static bool priceIsOnItsEmerald(std::string_view button);
+    /// Whether the price of a button made from "tMTXButton" is centred on its emerald, as tall as the button's label
+    /// and clear of it.
+    static testing::AssertionResult priceIsOnItsEmerald(std::string_view button);
 
     /// In stage pixels.
     static Point centerOf(XDisplayObject& element);
@@ -89,9 +89,10 @@ protected:
     /// Ends the run with this score, and waits for the game-over screen.
     void crash(double score);
 
-    /// Checks the top screen at 4:3, 16:9 and 21:9: every text is whole and translated, no text or control lies off the
-    /// canvas or under the root's buttons, and the arrow keys reach every control. If the environment variable
-    /// TOBRIK_SCREENSHOTS names a folder, a picture of each size goes there.
+    /// Checks the top screen at 9:16, 4:3, 16:9 and 21:9: every text is whole and translated, no text or control lies
+    /// off the canvas or under the root's buttons, nothing but a shade lies over the counters of the screens beneath,
+    /// and the arrow keys reach every control. If the environment variable TOBRIK_SCREENSHOTS names a folder, a picture
+    /// of each size goes there.
     void expectTidy(std::string_view screenshotName);
 
 private:

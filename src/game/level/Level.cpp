@@ -9,7 +9,6 @@
 #include "game/level/EntityQueue.h"
 #include "game/level/Layer.h"
 #include "game/profile/ProfileManager.h"
-#include "platform/Stage.h"
 #include "system/debug/Console.h"
 #include "system/load/BatchLoader.h"
 #include "system/load/LoadingManager.h"
@@ -57,9 +56,8 @@ double Level::tilt(double degrees) {
     return degrees == 0 ? 0 : std::min(std::abs(degrees) - RESTING_ANGLE, RESTING_ANGLE);
 }
 
-// The world always fits the stage's height, whereas on a narrow stage the canvas fits its width and grows higher.
 double Level::uiScale() {
-    return Game::X_SCALE * XUIManager::getInstance().bounds().height / XUIManager::TARGET_HEIGHT;
+    return Game::sScale / XUIManager::getInstance().scale();
 }
 
 Level::Level()
@@ -187,7 +185,8 @@ void Level::update(double delta) {
 
     setX(-(Game::sGamePos + Game::sExtraScrollPos));
     mXLayer->setX(x() * uiScale());
-    mXLayer->setY(mLayerSprite->y() * uiScale());
+    // Where the stage is narrower than the view, the view stands between bars.
+    mXLayer->setY((Game::sViewPort.y / Game::sScale + mLayerSprite->y()) * uiScale());
     // The texts keep inside the window as it stands in this frame.
     updateBonusTexts(delta);
     for (const auto& layer : mVecLayer) {
@@ -196,8 +195,7 @@ void Level::update(double delta) {
 }
 
 void Level::spawn() {
-    const platform::Stage& stage = Utils::stage();
-    const double viewWidth = static_cast<double>(Game::GAME_VIEW_WIDTH) * stage.stageWidth() / stage.stageHeight();
+    const double viewWidth = Game::sViewPort.width / Game::sScale;
     const int spawnLine = toInt(Game::sGamePos + viewWidth + SPAWN_MARGIN);
     if (const Ref<Entity> entity = mEntityQueue->getEntity(spawnLine)) {
         addEntity(entity);

@@ -47,7 +47,7 @@ public:
     /// By how many degrees an angle of the device differs from the one at which it is usually held; 0 without a sensor.
     static double tilt(double degrees);
 
-    /// UI units per world unit: `Game::X_SCALE`, or more where the stage is narrower than 4:3.
+    /// UI units per world unit: `Game::X_SCALE` as long as the canvas and the view keep their shapes.
     static double uiScale();
 
     Level();

@@ -21,11 +21,11 @@ double lineWidth(const XBitmapFont& font, std::string_view line) {
 
 } // namespace
 
-void fitText(XText& label, std::string_view text, double textSize, double width) {
+void fitText(XText& label, std::string_view text, double textSize, double width, double smallestSize) {
     label.setPlainText(text);
     if (const XBitmapFont* font = XText::getBitmapFont(label.font())) {
         const double largestSize = std::floor(font->size() * (width - 1) / lineWidth(*font, label.text()));
-        label.setTextSize(std::min(textSize, largestSize));
+        label.setTextSize(std::max(smallestSize, std::min(textSize, largestSize)));
     }
 }
 

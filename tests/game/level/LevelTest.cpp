@@ -165,7 +165,7 @@ TEST_F(LevelTest, ABonusTextStaysOverItsPlaceInAWindowOfAnyShape) {
         const double pixelsPerUnit = XUIManager::getInstance().scale();
         const double worldY = 400 + Level::cameraY() * Level::CAMERA_FOLLOW;
         EXPECT_NEAR((box.x + box.width / 2) * pixelsPerUnit, 300 * Game::sScale, 1);
-        EXPECT_NEAR((box.y + box.height / 2) * pixelsPerUnit, worldY * Game::sScale, 1);
+        EXPECT_NEAR((box.y + box.height / 2) * pixelsPerUnit, Game::sViewPort.y + worldY * Game::sScale, 1);
     }
 }
 

@@ -6,10 +6,8 @@
 #include "game/level/Course.h"
 #include "game/level/graveyard/GraveyardObstacles.h"
 #include "platform/Platform.h"
-#include "platform/Stage.h"
 #include "system/hardware/MotionManager.h"
 #include "system/load/LoadingManager.h"
-#include "system/utils/Utils.h"
 
 namespace tobrik {
 namespace {
@@ -89,8 +87,8 @@ void Graveyard::onDispose() {
 
 // A square that stays centred on the view, however far the level has scrolled.
 void Graveyard::placeBackdrop() {
-    const double viewWidth = Utils::stage().stageWidth() / Game::sScale;
-    const double viewHeight = Utils::stage().stageHeight() / Game::sScale;
+    const double viewWidth = Game::sViewPort.width / Game::sScale;
+    const double viewHeight = Game::sViewPort.height / Game::sScale;
     const double side = viewWidth + 2 * BACKDROP_MARGIN;
     mBG->setWidth(side);
     mBG->setHeight(side);
