@@ -20,6 +20,10 @@
 #include "system/ui/XText.h"
 #include "system/ui/XUIManager.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace tobrik::test {
 namespace {
 
@@ -29,6 +33,20 @@ using testing::StartsWith;
 
 class InGameTest : public ScreenFixture {
 protected:
+    static bool isKill(std::string_view id) { return id.find("_KILLER") != std::string_view::npos; }
+
+    /// The kind of text that the game shows with this text id, as it shows it.
+    static Ref<BonusText> bonusText(std::string_view id, double x, double y) {
+        const std::string text = Locale::translate(id, {50});
+        if (isKill(id)) {
+            return make<KillerBonusText>(text, x, y);
+        }
+        if (id.starts_with("IDS_MALUS")) {
+            return make<DamageText>(text, x, y);
+        }
+        return make<CollectBonusText>(text, x, y);
+    }
+
     void play(const LaunchOptions& options = {}) {
         launch(options);
         startRun();
@@ -83,27 +101,40 @@ TEST_F(InGameTest, TheHudShowsTheScoreAndEachBonusForThreeSeconds) {
     EXPECT_EQ(element("uiScoreBonus").alpha(), 0);
 }
 
-TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
+TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileTheyShow) {
     play();
-    profile().setResource("bulbfly", 1);
-    // Where each text is made, from the view's left or right edge and its top or bottom, in world units.
-    const struct {
+    // Where each text is made, in world units from the view's left or top edge, or from its right or bottom edge where
+    // negative. A batch is made at once, in its order, and has gone before the next.
+    struct Place {
         const char* id;
-        double fromLeft;
-        double fromRight;
-        double fromTop;
-        double fromBottom;
-    } places[] = {
-        {"IDS_SPIDER_KILLER", 5, NAN, 250, NAN},     // half out of the window, over the bottle
-        {"IDS_BONUS_BULBFLY", 40, NAN, 25, NAN},     // over the emerald counter
-        {"IDS_MALUS_HITPOINTS", 30, NAN, 160, NAN},  // behind the bottle
-        {"IDS_LAVADROP_KILLER", NAN, 5, NAN, 5},     // out at the lower right
-        {"IDS_BONUS_TOMATO", NAN, 40, 20, NAN},      // over the tomato counter
-        {"IDS_BONUS_TOMATO", 10, NAN, NAN, 20},      // under the menu button
-        {"IDS_BONUS_HITPOINTS", 300, NAN, 250, NAN}, // where nothing is in the way
+        double across;
+        double down;
     };
-    for (const auto& [width, height] : {std::pair(960, 720), {1280, 720}, {1680, 720}}) {
-        SCOPED_TRACE(width);
+    const std::vector<Place> batches[] = {
+        {
+            {"IDS_BONUS_HITPOINTS", 200, 200}, // where nothing is in the way
+            {"IDS_SPIDER_KILLER", 5, 250},     // half out of the window, over the bottle
+            {"IDS_BONUS_BULBFLY", 40, 25},     // over the emerald counter
+            {"IDS_MALUS_HITPOINTS", 30, 160},  // behind the bottle
+            {"IDS_LAVADROP_KILLER", -5, -5},   // out at the lower right
+            {"IDS_BONUS_TOMATO", -40, 20},     // over the tomato counter
+            {"IDS_BONUS_TOMATO", 10, -20},     // under the menu button
+        },
+        {
+            {"IDS_MALUS_HITPOINTS", -5, 300}, // two hits where a narrow window puts the hero, half out at the right
+            {"IDS_MALUS_HITPOINTS", -5, 300},
+            {"IDS_BONUS_BULBFLY", 150, 330}, // two bulbflies in a row
+            {"IDS_BONUS_BULBFLY", 150, 330},
+        },
+        {
+            {"IDS_BONUS_BULBFLY", 5, 400}, // a bulbfly and a kill at the left edge
+            {"IDS_SPIDER_KILLER", 5, 400},
+            {"IDS_SPIDER_KILLER", 120, 190}, // a tomato under a kill, rising into it
+            {"IDS_BONUS_TOMATO", 120, 240},
+        },
+    };
+    for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         host().resize(width, height);
         host().tick();
 
@@ -120,27 +151,57 @@ TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
         const Rectangle window = XUIManager::getInstance().bounds();
 
         Level& level = *Level::getInstance();
-        const double left = Game::sGamePos + Game::sExtraScrollPos;
-        const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
-        const double worldWidth = window.width / Level::uiScale();
-        const double worldHeight = window.height / Level::uiScale();
-        for (const auto& [id, fromLeft, fromRight, fromTop, fromBottom] : places) {
-            const double x = std::isnan(fromLeft) ? left + worldWidth - fromRight : left + fromLeft;
-            const double y = std::isnan(fromTop) ? top + worldHeight - fromBottom : top + fromTop;
-            level.addBonusText(make<KillerBonusText>(Locale::translate(id, {50}), x, y));
+        XDisplayObject& layer = *level.getXLayer();
+        for (const std::vector<Place>& batch : batches) {
+            // The bonus shows beside the score for a while.
+            profile().setResource("bulbfly", profile().getResource("bulbfly") + 1);
+            host().tick();
+            const double left = Game::sGamePos + Game::sExtraScrollPos;
+            const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
+            const double worldWidth = window.width / Level::uiScale();
+            const double worldHeight = window.height / Level::uiScale();
+            std::vector<std::optional<Point>> kills;
+            for (const auto& [id, across, down] : batch) {
+                const double x = across < 0 ? left + worldWidth + across : left + across;
+                const double y = down < 0 ? top + worldHeight + down : top + down;
+                level.addBonusText(bonusText(id, x, y));
+                const XDisplayObject& text = *layer.getChildren().back();
+                kills.push_back(isKill(id) ? std::optional(Point{text.x(), text.y()}) : std::nullopt);
+            }
+            if (&batch == &batches[0]) {
+                const XDisplayObject& free = *layer.getChildAt(0);
+                EXPECT_EQ(free.x(), (left + 200) * Level::uiScale() - 800);
+                EXPECT_EQ(free.y(), (top + 200) * Level::uiScale() - 200);
+            }
+
+            // The world scrolls the texts out of the window, as everything in it. Seen from the world, they stay in
+            // the window and clear of the HUD and of each other until they have faded, and a kill's does not move.
+            const Rectangle start = layer.canvasBounds();
+            for (int frame = 0; layer.getChildren().size() == batch.size() && !HasFailure(); ++frame) {
+                SCOPED_TRACE(fmt::format("frame {}", frame));
+                const Rectangle now = layer.canvasBounds();
+                std::vector<Rectangle> boxes;
+                for (std::size_t index = 0; index < batch.size(); ++index) {
+                    auto& label = dynamic_cast<XText&>(*layer.getChildAt(index));
+                    SCOPED_TRACE(label.text());
+                    Rectangle box = label.canvasTextBounds();
+                    box.x -= now.x - start.x;
+                    box.y -= now.y - start.y;
+                    EXPECT_TRUE(window.contains(box));
+                    EXPECT_FALSE(
+                        std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
+                    EXPECT_FALSE(
+                        std::ranges::any_of(boxes, [&box](const Rectangle& other) { return box.overlaps(other); }));
+                    boxes.push_back(box);
+                    if (kills[index]) {
+                        EXPECT_EQ(label.x(), kills[index]->x);
+                        EXPECT_EQ(label.y(), kills[index]->y);
+                    }
+                }
+                host().tick();
+            }
+            host().runFor(2100);
         }
-        host().tick();
-        for (const auto& text : level.getXLayer()->getChildren()) {
-            auto& label = dynamic_cast<XText&>(*text);
-            const Rectangle box = label.canvasTextBounds();
-            SCOPED_TRACE(label.text());
-            EXPECT_TRUE(window.contains(box));
-            EXPECT_FALSE(std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
-        }
-        const XDisplayObject& free = *level.getXLayer()->getChildAt(std::size(places) - 1);
-        EXPECT_EQ(free.x(), (left + 300) * Level::uiScale() - 800);
-        EXPECT_EQ(free.y(), (top + 250) * Level::uiScale() - 200);
-        host().runFor(2100);
     }
 }
 

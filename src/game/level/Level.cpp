@@ -168,6 +168,7 @@ void Level::removeEntity(Ref<Entity> entity) {
 }
 
 void Level::addBonusText(Ref<BonusText> text) {
+    text->findPlace(mBonusTexts);
     mBonusTexts.add(std::move(text));
 }
 
@@ -183,12 +184,13 @@ void Level::update(double delta) {
     spawn();
     advance(delta);
     mLayerSprite->setY(cameraY() * CAMERA_FOLLOW);
-    updateEntities(delta);
-
+    // The view stands before anything happens in this frame, so that a kill's text finds its place in the window that
+    // shows it.
     setX(-(Game::sGamePos + Game::sExtraScrollPos));
     mXLayer->setX(x() * uiScale());
     mXLayer->setY(mLayerSprite->y() * uiScale());
-    // The texts keep inside the window as it stands in this frame.
+
+    updateEntities(delta);
     updateBonusTexts(delta);
     for (const auto& layer : mVecLayer) {
         layer->update(delta);
