@@ -15,6 +15,7 @@
 #include "screens/utils/PopUp.h"
 #include "support/AllocationCounter.h"
 #include "support/Listener.h"
+#include "system/gfx/RenderManager.h"
 #include "system/locale/Locale.h"
 #include "system/ui/XImage.h"
 #include "system/ui/XText.h"
@@ -22,10 +23,25 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace tobrik::test {
 namespace {
+
+int gray(std::uint32_t pixel) {
+    return ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+}
+
+/// Of a pixel 0xAARRGGBB in sRGB, as the eye weighs it.
+double luminance(std::uint32_t pixel) {
+    const auto linear = [pixel](int shift) {
+        const double value = (pixel >> shift & 0xFF) / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -58,6 +74,62 @@ protected:
     template <class Element = XDisplayObject>
     static Element& anywhere(std::string_view name) {
         return requireElement<Element>(*Root::getInstance(), name);
+    }
+
+    /// The frame as the game draws it now, with no time passing.
+    Ref<platform::Bitmap> drawFrame() {
+        RenderManager::getInstance().draw();
+        Ref<platform::Bitmap> frame = host().screenshot();
+        RenderManager::getInstance().present();
+        return frame;
+    }
+
+    /// The contrast ratio between the mean luminance of the pixels that only the text's letters cover and that of the
+    /// pixels that only their outline covers, as drawn over the world at this opacity.
+    double letterContrast(XText& label, double alpha) {
+        const std::uint32_t fill = label.textColor1();
+        const std::uint32_t outline = label.textColor2();
+        // Drawn in black, in white letters and in white, the text tells where letters and outline lie.
+        label.setAlpha(1);
+        label.setTextColor1(0);
+        label.setTextColor2(0);
+        const Ref<platform::Bitmap> dark = drawFrame();
+        label.setTextColor1(0xFFFFFF);
+        const Ref<platform::Bitmap> letters = drawFrame();
+        label.setTextColor2(0xFFFFFF);
+        const Ref<platform::Bitmap> white = drawFrame();
+        label.setTextColor1(fill);
+        label.setTextColor2(outline);
+        label.setAlpha(alpha);
+        const Ref<platform::Bitmap> frame = drawFrame();
+
+        constexpr int WHOLLY = 230; // of 255: a pixel that the one part covers alone
+        const double scale = XUIManager::getInstance().scale();
+        const Rectangle box = label.canvasTextBounds();
+        double letterSum = 0;
+        double outlineSum = 0;
+        int letterCount = 0;
+        int outlineCount = 0;
+        for (int y = std::max(0, toInt(box.top() * scale)); y < std::min(frame->height(), toInt(box.bottom() * scale));
+             ++y) {
+            for (int x = std::max(0, toInt(box.left() * scale));
+                 x < std::min(frame->width(), toInt(box.right() * scale)); ++x) {
+                const int inLetters = gray(letters->getPixel32(x, y)) - gray(dark->getPixel32(x, y));
+                const int inOutline = gray(white->getPixel32(x, y)) - gray(letters->getPixel32(x, y));
+                if (inLetters >= WHOLLY) {
+                    letterSum += luminance(frame->getPixel32(x, y));
+                    ++letterCount;
+                } else if (inOutline >= WHOLLY) {
+                    outlineSum += luminance(frame->getPixel32(x, y));
+                    ++outlineCount;
+                }
+            }
+        }
+        EXPECT_GT(letterCount, 0);
+        EXPECT_GT(outlineCount, 0);
+        const double lighter = std::max(letterSum / letterCount, outlineSum / outlineCount);
+        const double darker = std::min(letterSum / letterCount, outlineSum / outlineCount);
+        return (lighter + 0.05) / (darker + 0.05);
     }
 
     void reachTutorialStep(int step) {
@@ -202,6 +274,59 @@ TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileT
             }
             host().runFor(2100);
         }
+    }
+}
+
+TEST_F(InGameTest, EveryBonusTextReadsOverEveryLevelUntilItIsHalfFaded) {
+    // Letters that stand out from their own outline read over whatever lies behind, since the outline goes with them.
+    // Large text wants 4.5:1 at full strength; half faded, the background that shows through halves what is left.
+    constexpr double SHOWN = 4.5;
+    constexpr double HALF_FADED = 2;
+    launch();
+    host().setRasterizing(true);
+    for (int id = 1; id < 4; ++id) {
+        profile().unlockLevel(id, true);
+    }
+    for (int id = 0; id < 4; ++id) {
+        SCOPED_TRACE(fmt::format("level {}", id));
+        const std::string card = fmt::format("uiLevel0{}", id);
+        if (!element(card).enabled()) {
+            tap("uiBtRight");
+        }
+        tap(card + ".uiBtLevel");
+        ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+        reachTutorialStep(TutorialManager::STEP4);
+        settle();
+        // The world stands while the texts fade, so that nothing comes in their way.
+        Game::sPaused = true;
+        for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", width, height));
+            host().resize(width, height);
+            host().tick();
+            Level& level = *Level::getInstance();
+            const Rectangle window = XUIManager::getInstance().bounds();
+            const double x = Game::sGamePos + Game::sExtraScrollPos + window.width / Level::uiScale() * 2 / 3;
+            const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
+            for (const double down : {0.15, 0.5, 0.85}) {
+                for (const char* kind : {"IDS_BONUS_TOMATO", "IDS_MALUS_HITPOINTS"}) {
+                    level.addBonusText(bonusText(kind, x, top + Game::GAME_VIEW_HEIGHT * down));
+                    auto& label = dynamic_cast<XText&>(*level.getXLayer()->getChildren().back());
+                    SCOPED_TRACE(fmt::format("{} at {}", label.text(), down));
+                    EXPECT_GE(letterContrast(label, 1), SHOWN);
+                    EXPECT_GE(letterContrast(label, 0.5), HALF_FADED);
+                }
+            }
+            if (const char* folder = std::getenv("TOBRIK_SCREENSHOTS")) {
+                host().saveScreenshot(fmt::format("{}/bonus-texts-{}-{}x{}.png", folder, id, width, height));
+            }
+            host().setRasterizing(false);
+            host().runFor(2100);
+            host().setRasterizing(true);
+        }
+        Game::sPaused = false;
+        game().setState(Game::GAME_STATE_START_MENU);
+        settle();
+        ASSERT_TRUE(topIs<MainMenu>());
     }
 }
 
