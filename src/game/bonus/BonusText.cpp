@@ -17,9 +17,14 @@ namespace {
 constexpr double LIFETIME = 2;     // seconds, of which it fades during the last
 constexpr double DRIFT_SPEED = 50; // units per second
 constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge, the HUD or another text
+constexpr double OVERHANG = 5;     // UI units by which the font's outline reaches past the lines, at the texts' size
 
 // Kept from text to text, so that a new one allocates nothing for them.
 std::vector<Rectangle> sAreas;
+
+Rectangle grown(const Rectangle& area, double margin) {
+    return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
 
 /// The area and all that it covers while moving this far down (up if negative).
 Rectangle swept(Rectangle area, double distance) {
@@ -93,12 +98,11 @@ void BonusText::findPlace(const WalkList<Ref<BonusText>>& others) {
     }
     for (const Ref<BonusText>& other : others) {
         const double together = LIFETIME - other->mDeltaSum; // the other goes first
-        sAreas.push_back(swept(other->mText->canvasTextBounds(), (other->drift() - drift()) * together * scale));
+        sAreas.push_back(
+            swept(grown(other->mText->canvasTextBounds(), OVERHANG), (other->drift() - drift()) * together * scale));
     }
     const Rectangle window = XUIManager::getInstance().bounds();
-    const Rectangle lines = mText->canvasTextBounds();
-    const Rectangle box{lines.x - CLEARANCE, lines.y - CLEARANCE, lines.width + 2 * CLEARANCE,
-                        lines.height + 2 * CLEARANCE};
+    const Rectangle box = grown(mText->canvasTextBounds(), OVERHANG + CLEARANCE);
     const Point shift = shiftIntoSight(
         box, {window.x, window.y + std::max(-ownSweep, 0.0), window.width, window.height - std::abs(ownSweep)}, sAreas);
     mX += shift.x / scale;
