@@ -16,13 +16,33 @@
 #include "support/AllocationCounter.h"
 #include "support/Listener.h"
 #include "support/Pictures.h"
+#include "system/gfx/RenderManager.h"
 #include "system/locale/Locale.h"
 #include "system/ui/XImage.h"
 #include "system/ui/XText.h"
 #include "system/ui/XUIManager.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
 namespace tobrik::test {
 namespace {
+
+int gray(std::uint32_t pixel) {
+    return ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3;
+}
+
+/// Of a pixel 0xAARRGGBB in sRGB, as the eye weighs it.
+double luminance(std::uint32_t pixel) {
+    const auto linear = [pixel](int shift) {
+        const double value = (pixel >> shift & 0xFF) / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -30,6 +50,20 @@ using testing::StartsWith;
 
 class InGameTest : public ScreenFixture {
 protected:
+    static bool isKill(std::string_view id) { return id.find("_KILLER") != std::string_view::npos; }
+
+    /// The kind of text that the game shows with this text id, as it shows it.
+    static Ref<BonusText> bonusText(std::string_view id, double x, double y) {
+        const std::string text = Locale::translate(id, {50});
+        if (isKill(id)) {
+            return make<KillerBonusText>(text, x, y);
+        }
+        if (id.starts_with("IDS_MALUS")) {
+            return make<DamageText>(text, x, y);
+        }
+        return make<CollectBonusText>(text, x, y);
+    }
+
     void play(const LaunchOptions& options = {}) {
         launch(options);
         startRun();
@@ -41,6 +75,62 @@ protected:
     template <class Element = XDisplayObject>
     static Element& anywhere(std::string_view name) {
         return requireElement<Element>(*Root::getInstance(), name);
+    }
+
+    /// The frame as the game draws it now, with no time passing.
+    Ref<platform::Bitmap> drawFrame() {
+        RenderManager::getInstance().draw();
+        Ref<platform::Bitmap> frame = host().screenshot();
+        RenderManager::getInstance().present();
+        return frame;
+    }
+
+    /// The contrast ratio between the mean luminance of the pixels that only the text's letters cover and that of the
+    /// pixels that only their outline covers, as drawn over the world at this opacity.
+    double letterContrast(XText& label, double alpha) {
+        const std::uint32_t fill = label.textColor1();
+        const std::uint32_t outline = label.textColor2();
+        // Drawn in black, in white letters and in white, the text tells where letters and outline lie.
+        label.setAlpha(1);
+        label.setTextColor1(0);
+        label.setTextColor2(0);
+        const Ref<platform::Bitmap> dark = drawFrame();
+        label.setTextColor1(0xFFFFFF);
+        const Ref<platform::Bitmap> letters = drawFrame();
+        label.setTextColor2(0xFFFFFF);
+        const Ref<platform::Bitmap> white = drawFrame();
+        label.setTextColor1(fill);
+        label.setTextColor2(outline);
+        label.setAlpha(alpha);
+        const Ref<platform::Bitmap> frame = drawFrame();
+
+        constexpr int WHOLLY = 230; // of 255: a pixel that the one part covers alone
+        const double scale = XUIManager::getInstance().scale();
+        const Rectangle box = label.canvasTextBounds();
+        double letterSum = 0;
+        double outlineSum = 0;
+        int letterCount = 0;
+        int outlineCount = 0;
+        for (int y = std::max(0, toInt(box.top() * scale)); y < std::min(frame->height(), toInt(box.bottom() * scale));
+             ++y) {
+            for (int x = std::max(0, toInt(box.left() * scale));
+                 x < std::min(frame->width(), toInt(box.right() * scale)); ++x) {
+                const int inLetters = gray(letters->getPixel32(x, y)) - gray(dark->getPixel32(x, y));
+                const int inOutline = gray(white->getPixel32(x, y)) - gray(letters->getPixel32(x, y));
+                if (inLetters >= WHOLLY) {
+                    letterSum += luminance(frame->getPixel32(x, y));
+                    ++letterCount;
+                } else if (inOutline >= WHOLLY) {
+                    outlineSum += luminance(frame->getPixel32(x, y));
+                    ++outlineCount;
+                }
+            }
+        }
+        EXPECT_GT(letterCount, 0);
+        EXPECT_GT(outlineCount, 0);
+        const double lighter = std::max(letterSum / letterCount, outlineSum / outlineCount);
+        const double darker = std::min(letterSum / letterCount, outlineSum / outlineCount);
+        return (lighter + 0.05) / (darker + 0.05);
     }
 
     void reachTutorialStep(int step) {
@@ -120,27 +210,40 @@ TEST_F(InGameTest, TheHudShowsTheScoreAndEachBonusForThreeSeconds) {
     EXPECT_EQ(element("uiScoreBonus").alpha(), 0);
 }
 
-TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
+TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileTheyShow) {
     play();
-    profile().setResource("bulbfly", 1);
-    // Where each text is made, from the view's left or right edge and its top or bottom, in world units.
-    const struct {
+    // Where each text is made, in world units from the view's left or top edge, or from its right or bottom edge where
+    // negative. A batch is made at once, in its order, and has gone before the next.
+    struct Place {
         const char* id;
-        double fromLeft;
-        double fromRight;
-        double fromTop;
-        double fromBottom;
-    } places[] = {
-        {"IDS_SPIDER_KILLER", 5, NAN, 250, NAN},     // half out of the window, over the bottle
-        {"IDS_BONUS_BULBFLY", 40, NAN, 25, NAN},     // over the emerald counter
-        {"IDS_MALUS_HITPOINTS", 30, NAN, 160, NAN},  // behind the bottle
-        {"IDS_LAVADROP_KILLER", NAN, 5, NAN, 5},     // out at the lower right
-        {"IDS_BONUS_TOMATO", NAN, 40, 20, NAN},      // over the tomato counter
-        {"IDS_BONUS_TOMATO", 10, NAN, NAN, 20},      // under the menu button
-        {"IDS_BONUS_HITPOINTS", 300, NAN, 250, NAN}, // where nothing is in the way
+        double across;
+        double down;
     };
-    for (const auto& [width, height] : {std::pair(960, 720), {1280, 720}, {1680, 720}}) {
-        SCOPED_TRACE(width);
+    const std::vector<Place> batches[] = {
+        {
+            {"IDS_BONUS_HITPOINTS", 200, 200}, // where nothing is in the way
+            {"IDS_SPIDER_KILLER", 5, 250},     // half out of the window, over the bottle
+            {"IDS_BONUS_BULBFLY", 40, 25},     // over the emerald counter
+            {"IDS_MALUS_HITPOINTS", 30, 160},  // behind the bottle
+            {"IDS_LAVADROP_KILLER", -5, -5},   // out at the lower right
+            {"IDS_BONUS_TOMATO", -40, 20},     // over the tomato counter
+            {"IDS_BONUS_TOMATO", 10, -20},     // under the menu button
+        },
+        {
+            {"IDS_MALUS_HITPOINTS", -5, 300}, // two hits where a narrow window puts the hero, half out at the right
+            {"IDS_MALUS_HITPOINTS", -5, 300},
+            {"IDS_BONUS_BULBFLY", 150, 330}, // two bulbflies in a row
+            {"IDS_BONUS_BULBFLY", 150, 330},
+        },
+        {
+            {"IDS_BONUS_BULBFLY", 5, 400}, // a bulbfly and a kill at the left edge
+            {"IDS_SPIDER_KILLER", 5, 400},
+            {"IDS_SPIDER_KILLER", 120, 190}, // a tomato under a kill, rising into it
+            {"IDS_BONUS_TOMATO", 120, 240},
+        },
+    };
+    for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {1680, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
         host().resize(width, height);
         host().tick();
 
@@ -154,30 +257,114 @@ TEST_F(InGameTest, BonusTextsStandWhollyInTheWindowAndClearOfTheHud) {
         for (const char* name : {"uiBtMenu", "uiBtSound"}) {
             hud.push_back(Root::getInstance()->getChildByName(name)->canvasBounds());
         }
-        const Rectangle window = XUIManager::getInstance().bounds();
+        // A narrow window shows the world between bars, and a text over a bar would have left the world.
+        const Rectangle window = Level::viewBounds();
 
         Level& level = *Level::getInstance();
-        const double left = Game::sGamePos + Game::sExtraScrollPos;
-        const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
-        const double worldWidth = window.width / Level::uiScale();
-        const double worldHeight = window.height / Level::uiScale();
-        for (const auto& [id, fromLeft, fromRight, fromTop, fromBottom] : places) {
-            const double x = std::isnan(fromLeft) ? left + worldWidth - fromRight : left + fromLeft;
-            const double y = std::isnan(fromTop) ? top + worldHeight - fromBottom : top + fromTop;
-            level.addBonusText(make<KillerBonusText>(Locale::translate(id, {50}), x, y));
+        XDisplayObject& layer = *level.getXLayer();
+        for (const std::vector<Place>& batch : batches) {
+            // The bonus shows beside the score for a while.
+            profile().setResource("bulbfly", profile().getResource("bulbfly") + 1);
+            host().tick();
+            const double left = Game::sGamePos + Game::sExtraScrollPos;
+            const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
+            const double worldWidth = window.width / Level::uiScale();
+            const double worldHeight = window.height / Level::uiScale();
+            std::vector<std::optional<Point>> kills;
+            for (const auto& [id, across, down] : batch) {
+                const double x = across < 0 ? left + worldWidth + across : left + across;
+                const double y = down < 0 ? top + worldHeight + down : top + down;
+                level.addBonusText(bonusText(id, x, y));
+                const XDisplayObject& text = *layer.getChildren().back();
+                kills.push_back(isKill(id) ? std::optional(Point{text.x(), text.y()}) : std::nullopt);
+            }
+            if (&batch == &batches[0]) {
+                const XDisplayObject& free = *layer.getChildAt(0);
+                EXPECT_EQ(free.x(), (left + 200) * Level::uiScale() - 800);
+                EXPECT_EQ(free.y(), (top + 200) * Level::uiScale() - 200);
+            }
+
+            // The world scrolls the texts out of the window, as everything in it. Seen from the world, they stay in
+            // the window and clear of the HUD and of each other until they have faded, and a kill's does not move.
+            const Rectangle start = layer.canvasBounds();
+            for (int frame = 0; layer.getChildren().size() == batch.size() && !HasFailure(); ++frame) {
+                SCOPED_TRACE(fmt::format("frame {}", frame));
+                const Rectangle now = layer.canvasBounds();
+                std::vector<Rectangle> boxes;
+                for (std::size_t index = 0; index < batch.size(); ++index) {
+                    auto& label = dynamic_cast<XText&>(*layer.getChildAt(index));
+                    SCOPED_TRACE(label.text());
+                    Rectangle box = label.canvasTextBounds();
+                    box.x -= now.x - start.x;
+                    box.y -= now.y - start.y;
+                    EXPECT_TRUE(window.contains(box));
+                    EXPECT_FALSE(
+                        std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
+                    EXPECT_FALSE(
+                        std::ranges::any_of(boxes, [&box](const Rectangle& other) { return box.overlaps(other); }));
+                    boxes.push_back(box);
+                    if (kills[index]) {
+                        EXPECT_EQ(label.x(), kills[index]->x);
+                        EXPECT_EQ(label.y(), kills[index]->y);
+                    }
+                }
+                host().tick();
+            }
+            host().runFor(2100);
         }
-        host().tick();
-        for (const auto& text : level.getXLayer()->getChildren()) {
-            auto& label = dynamic_cast<XText&>(*text);
-            const Rectangle box = label.canvasTextBounds();
-            SCOPED_TRACE(label.text());
-            EXPECT_TRUE(window.contains(box));
-            EXPECT_FALSE(std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
+    }
+}
+
+TEST_F(InGameTest, EveryBonusTextReadsOverEveryLevelUntilItIsHalfFaded) {
+    // Letters that stand out from their own outline read over whatever lies behind, since the outline goes with them.
+    // Large text wants 4.5:1 at full strength; half faded, the background that shows through halves what is left.
+    constexpr double SHOWN = 4.5;
+    constexpr double HALF_FADED = 2;
+    launch();
+    host().setRasterizing(true);
+    for (int id = 1; id < 4; ++id) {
+        profile().unlockLevel(id, true);
+    }
+    for (int id = 0; id < 4; ++id) {
+        SCOPED_TRACE(fmt::format("level {}", id));
+        const std::string card = fmt::format("uiLevel0{}", id);
+        if (!element(card).enabled()) {
+            tap("uiBtRight");
         }
-        const XDisplayObject& free = *level.getXLayer()->getChildAt(std::size(places) - 1);
-        EXPECT_EQ(free.x(), (left + 300) * Level::uiScale() - 800);
-        EXPECT_EQ(free.y(), (top + 250) * Level::uiScale() - 200);
-        host().runFor(2100);
+        tap(card + ".uiBtLevel");
+        ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+        reachTutorialStep(TutorialManager::STEP4);
+        settle();
+        // The world stands while the texts fade, so that nothing comes in their way.
+        Game::sPaused = true;
+        for (const auto& [width, height] : {std::pair(720, 1280), {960, 720}, {1280, 720}, {2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", width, height));
+            host().resize(width, height);
+            host().tick();
+            Level& level = *Level::getInstance();
+            const Rectangle window = XUIManager::getInstance().bounds();
+            const double x = Game::sGamePos + Game::sExtraScrollPos + window.width / Level::uiScale() * 2 / 3;
+            const double top = -Level::cameraY() * Level::CAMERA_FOLLOW;
+            for (const double down : {0.15, 0.5, 0.85}) {
+                for (const char* kind : {"IDS_BONUS_TOMATO", "IDS_MALUS_HITPOINTS"}) {
+                    level.addBonusText(bonusText(kind, x, top + Game::GAME_VIEW_HEIGHT * down));
+                    auto& label = dynamic_cast<XText&>(*level.getXLayer()->getChildren().back());
+                    SCOPED_TRACE(fmt::format("{} at {}", label.text(), down));
+                    EXPECT_GE(letterContrast(label, 1), SHOWN);
+                    EXPECT_GE(letterContrast(label, 0.5), HALF_FADED);
+                }
+            }
+            if (const char* folder = std::getenv("TOBRIK_SCREENSHOTS")) {
+                host().saveScreenshot(fmt::format("{}/bonus-texts-{}-{}x{}.png", folder, id, width, height));
+            }
+            host().setRasterizing(false);
+            host().runFor(2100);
+            host().setRasterizing(true);
+        }
+        Game::sPaused = false;
+        game().setState(Game::GAME_STATE_START_MENU);
+        settle();
+        ASSERT_TRUE(topIs<MainMenu>());
     }
 }
 

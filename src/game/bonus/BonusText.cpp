@@ -3,7 +3,6 @@
 #include "game/IGameScreens.h"
 #include "game/level/Level.h"
 #include "system/ui/XText.h"
-#include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
 
 #include <algorithm>
@@ -16,10 +15,22 @@ namespace {
 
 constexpr double LIFETIME = 2;     // seconds, of which it fades during the last
 constexpr double DRIFT_SPEED = 50; // units per second
-constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge or the HUD
+constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge, the HUD or another text
+constexpr double OVERHANG = 5;     // UI units by which the font's outline reaches past the lines, at the texts' size
 
-// Kept from text to text, so that a frame allocates nothing.
-std::vector<Rectangle> sHudAreas;
+// Kept from text to text, so that a new one allocates nothing for them.
+std::vector<Rectangle> sAreas;
+
+Rectangle grown(const Rectangle& area, double margin) {
+    return {area.x - margin, area.y - margin, area.width + 2 * margin, area.height + 2 * margin};
+}
+
+/// The area and all that it covers while moving this far down (up if negative).
+Rectangle swept(Rectangle area, double distance) {
+    area.y += std::min(distance, 0.0);
+    area.height += std::abs(distance);
+    return area;
+}
 
 /// How far the box has to move to lie wholly inside the window and off every area, the shortest way.
 Point shiftIntoSight(const Rectangle& box, const Rectangle& window, const std::vector<Rectangle>& areas) {
@@ -71,6 +82,33 @@ BonusText::BonusText(std::string_view text, double x, double y) : mText(make<XTe
     place();
 }
 
+// A text that the window cuts or the HUD hides tells the player nothing, and two that run into each other are one
+// that nobody can read. All texts move with the world alike, so only their drifts part them or bring them together:
+// each area is what it sweeps, seen from this text, while both show.
+void BonusText::findPlace(const WalkList<Ref<BonusText>>& others) {
+    if (!mText->parent()) {
+        return;
+    }
+    const double scale = Level::uiScale();
+    const double ownSweep = drift() * LIFETIME * scale;
+    IGameScreens::get().getHudAreas(sAreas);
+    for (Rectangle& area : sAreas) {
+        area = swept(area, -ownSweep);
+    }
+    for (const Ref<BonusText>& other : others) {
+        const double together = LIFETIME - other->mDeltaSum; // the other goes first
+        sAreas.push_back(
+            swept(grown(other->mText->canvasTextBounds(), OVERHANG), (other->drift() - drift()) * together * scale));
+    }
+    const Rectangle window = Level::viewBounds();
+    const Rectangle box = grown(mText->canvasTextBounds(), OVERHANG + CLEARANCE);
+    const Point shift = shiftIntoSight(
+        box, {window.x, window.y + std::max(-ownSweep, 0.0), window.width, window.height - std::abs(ownSweep)}, sAreas);
+    mX += shift.x / scale;
+    mY += shift.y / scale;
+    place();
+}
+
 void BonusText::update(double delta) {
     mDeltaSum += delta;
     place();
@@ -80,20 +118,6 @@ void BonusText::update(double delta) {
 void BonusText::place() {
     mText->setX(mX * Level::uiScale() - mText->width() / 2);
     mText->setY(mY * Level::uiScale() - mText->height() / 2);
-    if (mText->parent()) {
-        keepInSight();
-    }
-}
-
-// A text that the window cuts or the HUD hides tells the player nothing.
-void BonusText::keepInSight() {
-    const Rectangle lines = mText->canvasTextBounds();
-    const Rectangle box{lines.x - CLEARANCE, lines.y - CLEARANCE, lines.width + 2 * CLEARANCE,
-                        lines.height + 2 * CLEARANCE};
-    IGameScreens::get().getHudAreas(sHudAreas);
-    const Point shift = shiftIntoSight(box, XUIManager::getInstance().bounds(), sHudAreas);
-    mText->setX(mText->x() + shift.x);
-    mText->setY(mText->y() + shift.y);
 }
 
 void BonusText::fade() {
@@ -112,13 +136,21 @@ DamageText::DamageText(std::string_view text, double x, double y) : BonusText(te
 void DamageText::update(double delta) {
     BonusText::update(delta);
     fade();
-    mY += DRIFT_SPEED * delta;
+    mY += drift() * delta;
+}
+
+double DamageText::drift() const {
+    return DRIFT_SPEED;
 }
 
 void CollectBonusText::update(double delta) {
     BonusText::update(delta);
     fade();
-    mY -= DRIFT_SPEED * delta;
+    mY += drift() * delta;
+}
+
+double CollectBonusText::drift() const {
+    return -DRIFT_SPEED;
 }
 
 void KillerBonusText::update(double delta) {

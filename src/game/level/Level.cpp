@@ -60,6 +60,12 @@ double Level::uiScale() {
     return Game::sScale / XUIManager::getInstance().scale();
 }
 
+Rectangle Level::viewBounds() {
+    const Rectangle& view = Game::sViewPort;
+    const double scale = XUIManager::getInstance().scale();
+    return {view.x / scale, view.y / scale, view.width / scale, view.height / scale};
+}
+
 Level::Level()
     : mEntityQueue(make<EntityQueue>()), mXLayer(make<XDisplayObject>()), mLayerSprite(make<display::Sprite>()) {
     sInstance = this;
@@ -166,6 +172,7 @@ void Level::removeEntity(Ref<Entity> entity) {
 }
 
 void Level::addBonusText(Ref<BonusText> text) {
+    text->findPlace(mBonusTexts);
     mBonusTexts.add(std::move(text));
 }
 
@@ -181,13 +188,14 @@ void Level::update(double delta) {
     spawn();
     advance(delta);
     mLayerSprite->setY(cameraY() * CAMERA_FOLLOW);
-    updateEntities(delta);
-
+    // The view stands before anything happens in this frame, so that a kill's text finds its place in the window that
+    // shows it.
     setX(-(Game::sGamePos + Game::sExtraScrollPos));
     mXLayer->setX(x() * uiScale());
     // Where the stage is narrower than the view, the view stands between bars.
     mXLayer->setY((Game::sViewPort.y / Game::sScale + mLayerSprite->y()) * uiScale());
-    // The texts keep inside the window as it stands in this frame.
+
+    updateEntities(delta);
     updateBonusTexts(delta);
     for (const auto& layer : mVecLayer) {
         layer->update(delta);

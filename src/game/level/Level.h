@@ -3,6 +3,7 @@
 #include "display/Sprite.h"
 #include "game/level/PowerUpSpawner.h"
 #include "platform/base/JsonText.h"
+#include "platform/base/Rectangle.h"
 
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ public:
 
     /// UI units per world unit: `Game::X_SCALE` as long as the canvas and the view keep their shapes.
     static double uiScale();
+
+    /// Where the world is drawn, in UI units: the whole canvas, or the band between the bars of a narrow window.
+    static Rectangle viewBounds();
 
     Level();
 

@@ -155,6 +155,7 @@ TEST_F(LevelTest, ABonusTextIsCentredOnItsPlaceDriftsAndFades) {
 }
 
 TEST_F(LevelTest, ABonusTextStaysOverItsPlaceInAWindowOfAnyShape) {
+    standAt(5000);
     level->addBonusText(make<KillerBonusText>("+1", 5300, 400));
     const Ref<XText> label = level->getXLayer()->findText("uiLabel");
     for (const auto& [width, height] : {std::pair(1024, 512), {640, 480}, {600, 600}, {480, 720}}) {
