@@ -211,6 +211,8 @@ TEST_F(InGameTest, TheHudShowsTheScoreAndEachBonusForThreeSeconds) {
 }
 
 TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileTheyShow) {
+    // UI units between the view's edge and a text that it stops: the gap that each text keeps, and a little.
+    constexpr double STOP_MARGIN = 16;
     play();
     // Where each text is made, in world units from the view's left or top edge, or from its right or bottom edge where
     // negative. A batch is made at once, in its order, and has gone before the next.
@@ -285,7 +287,8 @@ TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileT
             }
 
             // The world scrolls the texts out of the window, as everything in it. Seen from the world, they stay in
-            // the window and clear of the HUD and of each other until they have faded, and a kill's does not move.
+            // the window and clear of the HUD and of each other until they have faded, and a kill's does not move,
+            // unless the camera, which follows the hero up and down, brings it to the view's edge.
             const Rectangle start = layer.canvasBounds();
             for (int frame = 0; layer.getChildren().size() == batch.size() && !HasFailure(); ++frame) {
                 SCOPED_TRACE(fmt::format("frame {}", frame));
@@ -296,7 +299,11 @@ TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileT
                     SCOPED_TRACE(label.text());
                     Rectangle box = label.canvasTextBounds();
                     box.x -= now.x - start.x;
-                    box.y -= now.y - start.y;
+                    const bool isAtEdge = std::abs(box.top() - window.top()) < STOP_MARGIN ||
+                                          std::abs(box.bottom() - window.bottom()) < STOP_MARGIN;
+                    if (!isAtEdge) {
+                        box.y -= now.y - start.y;
+                    }
                     EXPECT_TRUE(window.contains(box));
                     EXPECT_FALSE(
                         std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
@@ -305,7 +312,9 @@ TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileT
                     boxes.push_back(box);
                     if (kills[index]) {
                         EXPECT_EQ(label.x(), kills[index]->x);
-                        EXPECT_EQ(label.y(), kills[index]->y);
+                        if (!isAtEdge) {
+                            EXPECT_EQ(label.y(), kills[index]->y);
+                        }
                     }
                 }
                 host().tick();

@@ -17,6 +17,7 @@ constexpr double LIFETIME = 2;     // seconds, of which it fades during the last
 constexpr double DRIFT_SPEED = 50; // units per second
 constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge, the HUD or another text
 constexpr double OVERHANG = 5;     // UI units by which the font's outline reaches past the lines, at the texts' size
+constexpr double ROUNDING = 1e-6;  // UI units: a text that its place puts against the view's edge is not beyond it
 
 // Kept from text to text, so that a new one allocates nothing for them.
 std::vector<Rectangle> sAreas;
@@ -112,12 +113,27 @@ void BonusText::findPlace(const WalkList<Ref<BonusText>>& others) {
 void BonusText::update(double delta) {
     mDeltaSum += delta;
     place();
+    keepInView();
     mText->setAlpha(mAlpha);
 }
 
 void BonusText::place() {
     mText->setX(mX * Level::uiScale() - mText->width() / 2);
     mText->setY(mY * Level::uiScale() - mText->height() / 2);
+}
+
+// The camera follows the hero up and down, and the texts with it: at the view's edge a text stops, and shows on.
+void BonusText::keepInView() {
+    if (!mText->parent()) {
+        return;
+    }
+    const Rectangle view = Level::viewBounds();
+    const Rectangle box = grown(mText->canvasTextBounds(), OVERHANG + CLEARANCE);
+    const double above = view.top() - box.top();
+    const double below = box.bottom() - view.bottom();
+    if (above > ROUNDING || below > ROUNDING) {
+        mText->setY(mText->y() + (above > ROUNDING ? above : -below));
+    }
 }
 
 void BonusText::fade() {

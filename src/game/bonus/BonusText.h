@@ -37,6 +37,7 @@ protected:
 
 private:
     void place();
+    void keepInView();
 };
 
 /// Damage taken: red, and sinking.

@@ -12,6 +12,7 @@
 #include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -167,6 +168,32 @@ TEST_F(LevelTest, ABonusTextStaysOverItsPlaceInAWindowOfAnyShape) {
         const double worldY = 400 + Level::cameraY() * Level::CAMERA_FOLLOW;
         EXPECT_NEAR((box.x + box.width / 2) * pixelsPerUnit, 300 * Game::sScale, 1);
         EXPECT_NEAR((box.y + box.height / 2) * pixelsPerUnit, Game::sViewPort.y + worldY * Game::sScale, 1);
+    }
+}
+
+TEST_F(LevelTest, ABonusTextStaysInViewWhileTheCameraFollowsTheHeroUpAndDown) {
+    // From the top of the world to its floor and back: the camera follows, and the texts with it.
+    for (const auto& [width, height] : {std::pair(960, 720), {720, 1280}}) {
+        for (const auto& [from, to] : {std::pair(0.0, 600.0), {600.0, 0.0}}) {
+            SCOPED_TRACE(fmt::format("{}x{} from {} to {}", width, height, from, to));
+            host.resize(width, height);
+            Game::tobrik().setY(from);
+            standAt(5000);
+            const double edge = from == 0 ? 30 : 590; // where the hero is, at the view's edge
+            level->addBonusText(make<KillerBonusText>("+100", 5200, edge));
+            level->addBonusText(make<DamageText>("-15 HP", 5300, edge));
+            Game::tobrik().setY(to);
+            for (int frame = 0; frame < 10; ++frame) {
+                standAt(5000);
+            }
+            const Rectangle view = Level::viewBounds();
+            for (const Ref<XDisplayObject>& child : level->getXLayer()->getChildren()) {
+                auto& label = dynamic_cast<XText&>(*child);
+                SCOPED_TRACE(label.text());
+                EXPECT_TRUE(view.contains(label.canvasTextBounds()));
+            }
+            host.runFor(2100);
+        }
     }
 }
 
