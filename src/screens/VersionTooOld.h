@@ -10,6 +10,9 @@ public:
     void onCreated() override;
 
     void onButtonClick(XButton& button) override;
+
+protected:
+    void onLoadComplete() override;
 };
 
 } // namespace tobrik

@@ -98,16 +98,20 @@ TEST_F(DialogsTest, AServerErrorBecomesAPopUpAndAnAnalyticsEvent) {
     }
 }
 
-TEST_F(DialogsTest, AVersionThatIsTooOldLeadsOnlyToTheStore) {
+TEST_F(DialogsTest, AVersionThatIsTooOldHoldsTheGameAtItsScreen) {
     launch({.minVersion = "99.0"});
     ASSERT_TRUE(topIs<VersionTooOld>());
     press(Keyboard::BACK);
     ASSERT_TRUE(topIs<VersionTooOld>()) << "it has no close button, and so no answer to Back";
     EXPECT_FALSE(Root::getInstance()->getChildByName("uiBtMenu")->visible());
-    tap("uiBt1");
-    EXPECT_THAT(host().application().openedLinks, IsEmpty());
+    EXPECT_FALSE(element("uiBt1").isShown()) << "without the store's address it leads nowhere";
+    expectTidy("too-old");
+}
 
+TEST_F(DialogsTest, AVersionThatIsTooOldLeadsToTheStoreWhereThereIsOne) {
     Settings::get().storeUrl = "https://store.example.org/tobrik";
+    launch({.minVersion = "99.0"});
+    ASSERT_TRUE(topIs<VersionTooOld>());
     tap("uiBt1");
     EXPECT_THAT(host().application().openedLinks, ElementsAre("https://store.example.org/tobrik"));
     EXPECT_TRUE(topIs<VersionTooOld>());
