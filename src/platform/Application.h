@@ -30,7 +30,8 @@ public:
     virtual void openLink(std::string_view url) = 0;
 
     /// Writes a text of one or more lines to the debug output. The text may come from a file or from the server, so
-    /// what a terminal would take for its commands is escaped here, on the one way out.
+    /// what a terminal would take for its commands is escaped here, on the one way out. Any thread may call it: the
+    /// built-in server reports from its own.
     void trace(std::string_view text) { writeTrace(printable(text)); }
 
     /// The bytes of memory that the program occupies.
@@ -43,7 +44,7 @@ public:
     virtual void fail(std::string_view message) = 0;
 
 protected:
-    /// Writes an escaped text to the debug output.
+    /// Writes an escaped text to the debug output, from whichever thread calls `trace`.
     virtual void writeTrace(std::string_view text) = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlApplication.h"
 
 #include <deque>
+#include <mutex>
 
 // What the test host puts in place of the parts of a device that a test cannot have, or must not disturb.
 
@@ -22,14 +23,19 @@ public:
 
     IdleMode idleMode = IdleMode::NORMAL;
     bool inHostPage = false;             ///< as if in a web page that the game can leave
-    std::vector<std::string> traceLines; ///< as they would reach the terminal
+    std::vector<std::string> traceLines; ///< as they would reach the terminal; read them once the server is quiet
     std::vector<std::string> openedLinks;
     std::string failure; ///< the message of the first `fail`, as the box would show it
 
 private:
-    void writeTrace(std::string_view text) override { traceLines.emplace_back(text); }
+    void writeTrace(std::string_view text) override {
+        const std::scoped_lock lock(mTraceLock);
+        traceLines.emplace_back(text);
+    }
     void openBrowser(const std::string& url) override { openedLinks.push_back(url); }
     void showFailure(const std::string& message) override { failure = message; }
+
+    std::mutex mTraceLock; // the built-in server reports from its own threads
 };
 
 /// An English desktop with a mouse, until the test says otherwise.
