@@ -10,6 +10,7 @@
 #include "system/input/InputManager.h"
 #include "system/ui/XButton.h"
 #include "system/ui/XUIManager.h"
+#include "system/utils/Utils.h"
 
 #include <algorithm>
 #include <ranges>
@@ -114,9 +115,11 @@ void Root::update(double delta) {
 }
 
 void Root::sendMenuEvent(std::string_view source) {
-    if (isAnAnswerGoingInView()) {
+    // Frames can come late, so the fade of a screen that closed is no measure of how long the step lasts.
+    if (isAnAnswerGoingInView() || Utils::timer < mStepEnd) {
         return;
     }
+    mStepEnd = Utils::timer + STEP_TIME;
     const MenuEventData data{source};
     XEvent event(MENU_BUTTON_EVENT, data);
     if (const Ref<XScreen> screen = XUIManager::getInstance().getFocusScreen(); screen && screen != this) {

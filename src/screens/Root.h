@@ -13,8 +13,8 @@ class KeyEvent;
 ///
 /// One press is one step back. The event goes to the newest screen alone, and no screen beneath it ever hears it: a
 /// screen that does not answer it (the HUD) leaves it to the root's own listeners, the play mode. While a screen that
-/// answers it is still closing in view, the step that closed it is not over, and a press does nothing. The menu button
-/// shows the picture that the newest screen which stays names for it.
+/// answers it is still closing in view, or soon after a press, the step is not over, and a press does nothing. The menu
+/// button shows the picture that the newest screen which stays names for it.
 class Root final : public XScreen {
 public:
     // The menu button's pictures. The newest screen names the one that shows what the menu event does there.
@@ -60,6 +60,10 @@ private:
     static inline Weak<Root> sInstance;
 
     Callback<> mCallback;
+    // A second press this soon after one that the game took belongs to the same step back, and does nothing.
+    static constexpr std::uint32_t STEP_TIME = 450; // milliseconds
+    std::uint32_t mStepEnd = 0;                     // on the millisecond clock
+
     Weak<XDisplayObject> mScreens;
     Weak<XButton> mMenuButton;
     Weak<XButton> mSoundButton;

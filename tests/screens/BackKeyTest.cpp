@@ -45,7 +45,7 @@ TEST_F(BackKeyTest, TwoQuickBacksCloseAScreenOverTheMenuAndLeaveTheGameRunning) 
     };
     launch();
     for (const auto& [name, open] : screens) {
-        for (const std::uint32_t gap : {30u, 150u, 290u}) {
+        for (const std::uint32_t gap : {30u, 150u, 290u, 350u}) {
             SCOPED_TRACE(testing::Message() << name << ", " << gap << " ms apart");
             open();
             ASSERT_FALSE(topIs<MainMenu>());
@@ -58,7 +58,7 @@ TEST_F(BackKeyTest, TwoQuickBacksCloseAScreenOverTheMenuAndLeaveTheGameRunning) 
 
 TEST_F(BackKeyTest, TwoQuickBacksOnTheGameOverScreenGoHomeAndNoFurther) {
     launch();
-    for (const std::uint32_t gap : {30u, 150u, 290u}) {
+    for (const std::uint32_t gap : {30u, 150u, 290u, 350u}) {
         SCOPED_TRACE(testing::Message() << gap << " ms apart");
         startRun();
         crash(10);
