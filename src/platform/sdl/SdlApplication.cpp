@@ -43,7 +43,8 @@ void SdlApplication::openLink(std::string_view url) {
 }
 
 void SdlApplication::writeTrace(std::string_view text) {
-    std::cerr << text << '\n';
+    // In one write, so that a line from another thread cannot land inside it.
+    std::cerr << (std::string(text) + '\n');
 }
 
 std::size_t SdlApplication::memoryInUse() const {
