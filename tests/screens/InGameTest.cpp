@@ -213,6 +213,7 @@ TEST_F(InGameTest, TheHudShowsTheScoreAndEachBonusForThreeSeconds) {
 TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileTheyShow) {
     // UI units between the view's edge and a text that it stops: the gap that each text keeps, and a little.
     constexpr double STOP_MARGIN = 16;
+    constexpr double WORD_GAP = 40; // UI units, about a space at the texts' size
     play();
     // Where each text is made, in world units from the view's left or top edge, or from its right or bottom edge where
     // negative. A batch is made at once, in its order, and has gone before the next.
@@ -307,8 +308,11 @@ TEST_F(InGameTest, BonusTextsKeepInTheWindowAndClearOfTheHudAndOfEachOtherWhileT
                     EXPECT_TRUE(window.contains(box));
                     EXPECT_FALSE(
                         std::ranges::any_of(hud, [&box](const Rectangle& area) { return box.overlaps(area); }));
-                    EXPECT_FALSE(
-                        std::ranges::any_of(boxes, [&box](const Rectangle& other) { return box.overlaps(other); }));
+                    // Two texts closer than a space read as one.
+                    const Rectangle spaced{box.x - WORD_GAP, box.y - WORD_GAP, box.width + 2 * WORD_GAP,
+                                           box.height + 2 * WORD_GAP};
+                    EXPECT_FALSE(std::ranges::any_of(
+                        boxes, [&spaced](const Rectangle& other) { return spaced.overlaps(other); }));
                     boxes.push_back(box);
                     if (kills[index]) {
                         EXPECT_EQ(label.x(), kills[index]->x);

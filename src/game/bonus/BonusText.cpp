@@ -15,7 +15,8 @@ namespace {
 
 constexpr double LIFETIME = 2;     // seconds, of which it fades during the last
 constexpr double DRIFT_SPEED = 50; // units per second
-constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge, the HUD or another text
+constexpr double CLEARANCE = 10;   // UI units between a text and the window's edge or the HUD
+constexpr double TEXT_GAP = 40;    // UI units between two texts, a little more than a space, so that they read apart
 constexpr double OVERHANG = 5;     // UI units by which the font's outline reaches past the lines, at the texts' size
 constexpr double ROUNDING = 1e-6;  // UI units: a text that its place puts against the view's edge is not beyond it
 
@@ -98,8 +99,8 @@ void BonusText::findPlace(const WalkList<Ref<BonusText>>& others) {
     }
     for (const Ref<BonusText>& other : others) {
         const double together = LIFETIME - other->mDeltaSum; // the other goes first
-        sAreas.push_back(
-            swept(grown(other->mText->canvasTextBounds(), OVERHANG), (other->drift() - drift()) * together * scale));
+        sAreas.push_back(swept(grown(other->mText->canvasTextBounds(), OVERHANG + TEXT_GAP - CLEARANCE),
+                               (other->drift() - drift()) * together * scale));
     }
     const Rectangle window = Level::viewBounds();
     const Rectangle box = grown(mText->canvasTextBounds(), OVERHANG + CLEARANCE);
