@@ -187,6 +187,8 @@ Point ScreenFixture::centerOf(XDisplayObject& element) {
 }
 
 void ScreenFixture::click(std::string_view path) {
+    // A player cannot tap what is not shown; the tap would land on whatever lies there.
+    EXPECT_TRUE(element(path).isShown()) << path;
     mHost->input.click(centerOf(element(path)));
 }
 

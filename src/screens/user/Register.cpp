@@ -35,8 +35,11 @@ void Register::onLoadComplete() {
     mImgAGBCheck = &requireElement(*this, "uiImgAGBCheck");
     // Without an address there are no terms to read, and so none to accept.
     mHasTerms = !Settings::get().termsUrl.empty();
-    requireElement(*this, "uiAGB").setVisible(mHasTerms);
-    requireElement(*this, "uiBtAGB").setVisible(mHasTerms);
+    if (!mHasTerms) {
+        requireElement(*this, "uiAGB").setVisible(false);
+        requireElement(*this, "uiBtAGB").setVisible(false);
+        requireElement(*this, "uiDialog").setState("withoutTerms");
+    }
     mTextName = &FormField::attach(*this, "uiName");
     mTextEmail = &FormField::attach(*this, "uiEmail");
     mTextPassword = &FormField::attach(*this, "uiPassword");

@@ -110,7 +110,6 @@ TEST_F(AccountTest, LogsOutIsRefusedATakenNameAndLogsInAgain) {
         press(Keyboard::TAB);
         host().input.type(text);
     }
-    tap("uiAGB");
     tap("uiBtRegister");
     confirm("IDS_ERROR_USER_ALREADY_EXISTS");
     tapRoot("uiBtMenu");
@@ -347,6 +346,9 @@ TEST_P(AccountLooks, AreTidy) {
     host().socialSdk().signsIn = false;
     tap("uiBtUser");
     expectTidy("login-without-social");
+    Settings::get().termsUrl.clear();
+    tap("uiBtRegister");
+    expectTidy("register-without-terms");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountLooks, testing::Values("de-DE", "en-US"));
