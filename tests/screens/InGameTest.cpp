@@ -2,6 +2,7 @@
 #include "game/bonus/BonusText.h"
 #include "game/entities/Hero.h"
 #include "game/level/Level.h"
+#include "game/level/LevelFactory.h"
 #include "screens/CannedServer.h"
 #include "screens/Highscore.h"
 #include "screens/Root.h"
@@ -131,6 +132,22 @@ protected:
         const double lighter = std::max(letterSum / letterCount, outlineSum / outlineCount);
         const double darker = std::min(letterSum / letterCount, outlineSum / outlineCount);
         return (lighter + 0.05) / (darker + 0.05);
+    }
+
+    void unlockAllLevels() {
+        for (int id = 1; id < LEVEL_COUNT; ++id) {
+            profile().unlockLevel(id, true);
+        }
+    }
+
+    /// From the main menu, with the level unlocked; whether the run has begun.
+    bool startLevel(int id) {
+        const std::string card = fmt::format("uiLevel0{}", id);
+        if (!element(card).enabled()) {
+            tap("uiBtRight");
+        }
+        tap(card + ".uiBtLevel");
+        return host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; });
     }
 
     void reachTutorialStep(int step) {
@@ -335,17 +352,10 @@ TEST_F(InGameTest, EveryBonusTextReadsOverEveryLevelUntilItIsHalfFaded) {
     constexpr double HALF_FADED = 2;
     launch();
     host().setRasterizing(true);
-    for (int id = 1; id < 4; ++id) {
-        profile().unlockLevel(id, true);
-    }
-    for (int id = 0; id < 4; ++id) {
+    unlockAllLevels();
+    for (int id = 0; id < LEVEL_COUNT; ++id) {
         SCOPED_TRACE(fmt::format("level {}", id));
-        const std::string card = fmt::format("uiLevel0{}", id);
-        if (!element(card).enabled()) {
-            tap("uiBtRight");
-        }
-        tap(card + ".uiBtLevel");
-        ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+        ASSERT_TRUE(startLevel(id));
         reachTutorialStep(TutorialManager::STEP4);
         settle();
         // The world stands while the texts fade, so that nothing comes in their way.
@@ -375,6 +385,49 @@ TEST_F(InGameTest, EveryBonusTextReadsOverEveryLevelUntilItIsHalfFaded) {
             host().setRasterizing(true);
         }
         Game::sPaused = false;
+        game().setState(Game::GAME_STATE_START_MENU);
+        settle();
+        ASSERT_TRUE(topIs<MainMenu>());
+    }
+}
+
+TEST_F(InGameTest, AWindowNarrowerThanTheWorldShowsEveryLevelInItsViewWithPlainBarsAround) {
+    launch();
+    unlockAllLevels();
+    std::optional<std::uint32_t> barColor;
+    for (int id = 0; id < LEVEL_COUNT; ++id) {
+        SCOPED_TRACE(fmt::format("level {}", id));
+        ASSERT_TRUE(startLevel(id));
+        for (const auto& [width, height] : {std::pair(720, 1280), {1024, 1024}}) {
+            SCOPED_TRACE(fmt::format("{}x{}", width, height));
+            host().resize(width, height);
+            host().tick();
+            // The HUD and the vignette lie over the bars too; only the world is looked at here.
+            Root::getInstance()->setVisible(false);
+            const Ref<platform::Bitmap> shot = host().screenshot();
+            if (const char* folder = std::getenv("TOBRIK_SCREENSHOTS")) {
+                host().saveScreenshot(fmt::format("{}/bars-{}-{}x{}.png", folder, id, width, height));
+            }
+            Root::getInstance()->setVisible(true);
+
+            const int top = toInt(Game::sViewPort.top());
+            const int bottom = toInt(Game::sViewPort.bottom());
+            ASSERT_GT(top, 0);
+            barColor = barColor.value_or(shot->getPixel32(0, 0));
+            int inBars = 0;
+            int unfilled = 0;
+            for (int y = 0; y < height; ++y) {
+                const bool inView = y >= top && y < bottom;
+                for (int x = 0; x < width; ++x) {
+                    const bool plain = shot->getPixel32(x, y) == *barColor;
+                    inBars += !inView && !plain;
+                    unfilled += inView && plain && (y == top || y == bottom - 1);
+                }
+            }
+            EXPECT_EQ(inBars, 0);
+            EXPECT_EQ(unfilled, 0);
+        }
+        host().resize(960, 720);
         game().setState(Game::GAME_STATE_START_MENU);
         settle();
         ASSERT_TRUE(topIs<MainMenu>());

@@ -1,5 +1,6 @@
 #include "game/effects/BGRenderer.h"
 
+#include "display/Host.h"
 #include "game/effects/EffectPass.h"
 #include "platform/gpu/QuadIndices.h"
 #include "system/gfx/RenderManager.h"
@@ -23,12 +24,13 @@ constexpr double RIPPLE_AMPLITUDE = 0.005; // of the picture's width
 constexpr std::string_view VERTEX_SHADER = R"(
     attribute vec3 stream0; // position
     attribute vec2 stream1; // texture coordinates
-    uniform vec4 vertexConstants[1]; // vertical offset, phase, frequency
+    uniform vec4 vertexConstants[2]; // vertical offset, phase, frequency; the view's scale and centre in the window
     varying vec2 texCoords;
     varying float wave;
 
     void main() {
-        gl_Position = vec4(stream0.x, stream0.y + vertexConstants[0].x, 0.0, 1.0);
+        vec2 inView = vec2(stream0.x, stream0.y + vertexConstants[0].x);
+        gl_Position = vec4(inView * vertexConstants[1].xy + vertexConstants[1].zw, 0.0, 1.0);
         texCoords = stream1;
         wave = vertexConstants[0].z * stream1.y + vertexConstants[0].y;
     })";
@@ -43,14 +45,24 @@ constexpr std::string_view FRAGMENT_SHADER = R"(
         gl_FragColor = texture2D(texture0, texCoords + vec2(fragmentConstants[0].x * sin(wave), 0.0));
     })";
 
+// Where the world is drawn: a band across the middle of a window narrower than 4:3, else the whole window.
+Rectangle worldView() {
+    if (const display::Host* const host = display::Host::current()) {
+        return host->viewPort();
+    }
+    const RenderManager& renderManager = RenderManager::getInstance();
+    return {0, 0, static_cast<double>(renderManager.getScreenWidth()),
+            static_cast<double>(renderManager.getScreenHeight())};
+}
+
 } // namespace
 
 BGRenderer::BGRenderer()
     : mProgram(make<Program>(VertexShader{VERTEX_SHADER}, FragmentShader{FRAGMENT_SHADER})),
       mVertexBuffer(make<VertexBuffer>(platform::VERTICES_PER_QUAD, STRIDE)),
       mIndexBuffer(IndexBuffers::getIB(platform::INDICES_PER_QUAD)) {
-    const RenderManager& renderManager = RenderManager::getInstance();
-    const double halfHeight = HALF_WIDTH * renderManager.getScreenWidth() / renderManager.getScreenHeight();
+    const Rectangle view = worldView();
+    const double halfHeight = HALF_WIDTH * view.width / view.height;
     setQuadData(-HALF_WIDTH, -halfHeight, HALF_WIDTH, halfHeight, 0, 1, 1, 0);
     mVertexBuffer->upload();
 }
@@ -71,6 +83,17 @@ void BGRenderer::draw() {
     const double phase = std::fmod(RIPPLE_RATE * Utils::timer, 2 * std::numbers::pi);
     RenderManager::setVertexConstants(0, mY, phase, RIPPLE_FREQUENCY, 0);
     RenderManager::setFragmentConstants(0, RIPPLE_AMPLITUDE, 0, 0, 0);
+
+    // The quad is laid out in the view's clip units and placed into the view's part of the window; the scissor cuts off
+    // what lies beyond the view, as it cuts the world's layers.
+    RenderManager& renderManager = RenderManager::getInstance();
+    const double width = renderManager.getScreenWidth();
+    const double height = renderManager.getScreenHeight();
+    const Rectangle view = worldView();
+    RenderManager::setVertexConstants(1, view.width / width, view.height / height,
+                                      (view.x + view.width / 2) / width * 2 - 1,
+                                      1 - (view.y + view.height / 2) / height * 2);
+    renderManager.pushScissorRectangle(view);
     drawEffect({.program = *mProgram,
                 .texture = *mTex,
                 .sampler = {.mipmaps = true},
@@ -79,6 +102,7 @@ void BGRenderer::draw() {
                 .numQuads = 1,
                 .blends = false},
                {platform::VertexFormat::FLOAT_3, platform::VertexFormat::FLOAT_2});
+    renderManager.popScissorRectangle();
 }
 
 void BGRenderer::onDispose() {

@@ -209,5 +209,30 @@ TEST_F(EffectsTest, TheLavaBackdropStandsUprightRipplesAndSurvivesALostContext) 
     EXPECT_EQ(difference(*frame(), *picture), 0);
 }
 
+TEST_F(EffectsTest, TheLavaBackdropFillsTheWorldsViewAndNothingAroundIt) {
+    // A band off the middle of the window, as a window narrower than the world's view has.
+    constexpr int TOP = 40;
+    constexpr int BOTTOM = 160;
+    frame(); // sizes the back buffer, which gives the host the whole stage
+    display::Host::current()->setViewPort({0, TOP, WIDTH, BOTTOM - TOP});
+    const auto backdrop = make<BGRenderer>();
+    backdrop->setTexture(texture(quarters(64)));
+    renderManager.addRenderChildAt(backdrop, 0);
+
+    const auto picture = frame();
+    const int middle = (TOP + BOTTOM) / 2;
+    EXPECT_EQ(picture->getPixel32(0, middle - 4), RED);
+    EXPECT_EQ(picture->getPixel32(0, middle + 4), BLUE);
+    EXPECT_EQ(picture->getPixel32(WIDTH - 1, TOP), GREEN);
+    EXPECT_EQ(picture->getPixel32(WIDTH - 1, BOTTOM - 1), WHITE);
+    int outside = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            outside += (y < TOP || y >= BOTTOM) && picture->getPixel32(x, y) != BLACK;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+}
+
 } // namespace
 } // namespace tobrik::test
