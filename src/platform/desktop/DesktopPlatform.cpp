@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlStage.h"
 #include "platform/secret/KeyringCredentialStore.h"
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -87,6 +88,8 @@ std::string DesktopPlatform::bundledDataFolder() {
 DesktopPlatform::DesktopPlatform(Options options)
     : mOptions(normalised(std::move(options))), mBackends(std::make_unique<Backends>(mOptions)) {
     prepareHeap();
+    // A write beyond the file-size limit then fails as any other, and the game plays on without saving.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (mOptions.headless || !ownsUserFolder()) {
         return;
     }
