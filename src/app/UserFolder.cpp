@@ -33,6 +33,11 @@ std::string UserFolder::create() const {
     return error ? "cannot create the user folder " + mPath.string() + ": " + error.message() : "";
 }
 
+std::string UserFolder::fullPath() const {
+    std::error_code ignored;
+    return fs::absolute(mPath, ignored).lexically_normal();
+}
+
 fs::path UserFolder::serverFolder(const std::string& address) const {
     return mPath / "servers" / (address.empty() ? "local" : platform::md5(address));
 }

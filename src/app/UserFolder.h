@@ -16,6 +16,9 @@ public:
     /// Makes the folder, for the user's eyes only, unless it is there. Returns what kept it from doing so.
     std::string create() const;
 
+    /// As the player would look for it.
+    std::string fullPath() const;
+
     std::filesystem::path settings() const { return mPath / "settings.json"; }
 
     // Of the built-in server.

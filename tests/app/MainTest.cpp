@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
 
 namespace tobrik::test {
@@ -58,6 +60,16 @@ TEST_F(MainTest, PlaysOfflineAndLeavesADamagedDatabaseAlone) {
     EXPECT_FALSE(ProfileManager::getInstance().isLoggedIn());
     EXPECT_THAT(host.application().traceLines, testing::Contains(testing::HasSubstr("server.sqlite")));
     EXPECT_EQ(asText(platform::readFile(user.database()).bytes), damaged);
+}
+
+TEST_F(MainTest, PlaysWithoutSavingUnderAFileSizeLimit) {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+    start();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(ProfileManager::getInstance().isLoggedIn());
 }
 
 TEST_F(MainTest, TheBuiltInServerReportsOnTheGamesOutput) {

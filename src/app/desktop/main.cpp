@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ServerAddress.h"
 #include "app/UserFolder.h"
+#include "platform/Application.h"
 #include "system/config/Settings.h"
 
 #include <cstdlib>
@@ -46,6 +47,12 @@ int play(CommandLine options) {
     options.desktop.serverFolder = userFolder.serverFolder(Settings::get().gameServerUrl);
 
     platform::DesktopPlatform desktop(std::move(options.desktop));
+    if (!desktop.ownsUserFolder()) {
+        // Two games would write over each other's saves.
+        desktop.application().fail("Tobrik is already running with the user folder " + userFolder.fullPath() +
+                                   "; another can be named with --user-dir.");
+        return EXIT_FAILURE;
+    }
     const Main game(userFolder);
     return desktop.run();
 }

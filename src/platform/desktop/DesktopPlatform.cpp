@@ -12,6 +12,7 @@
 #include "platform/overlay/OverlayContainer.h"
 #include "platform/posix/FileCredentialStore.h"
 #include "platform/posix/FileStorage.h"
+#include "platform/posix/FolderLock.h"
 #include "platform/posix/Heap.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/sdl/SdlEventQueue.h"
@@ -20,6 +21,7 @@
 #include "platform/sdl/SdlStage.h"
 #include "platform/secret/KeyringCredentialStore.h"
 
+#include <csignal>
 #include <filesystem>
 #include <random>
 
@@ -53,12 +55,14 @@ std::string fullPath(const std::string& path) {
 /// Each may use those before it, also while it is being destroyed.
 struct DesktopPlatform::Backends {
     explicit Backends(const Options& options)
-        : application(options.launchParameters),
+        : userFolderLock(options.userFolder),
+          application(options.launchParameters),
           stage({{options.width, options.height}, options.fullScreen, options.headless, options.dataFolder + ICON_PATH},
                 options.dataFolder + FONT_PATH),
           audio(options.dataFolder, options.headless ? OpenAlAudio::Output::LOOPBACK : OpenAlAudio::Output::SPEAKERS),
           storage(options.userFolder, options.serverFolder) {}
 
+    FolderLock userFolderLock;
     const Clock::time_point startTime = Clock::now();
     std::mt19937 random{std::random_device()()};
     SdlEventQueue events;
@@ -84,7 +88,9 @@ std::string DesktopPlatform::bundledDataFolder() {
 DesktopPlatform::DesktopPlatform(Options options)
     : mOptions(normalised(std::move(options))), mBackends(std::make_unique<Backends>(mOptions)) {
     prepareHeap();
-    if (mOptions.headless) {
+    // A write beyond the file-size limit then fails as any other, and the game plays on without saving.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (mOptions.headless || !ownsUserFolder()) {
         return;
     }
     if (const std::string error = sdlStage().window().open(); !error.empty()) {
@@ -119,6 +125,10 @@ void DesktopPlatform::pump() {
     mBackends->http.poll();
     mBackends->timers.poll();
     mBackends->audio.poll();
+}
+
+bool DesktopPlatform::ownsUserFolder() const {
+    return !mBackends->userFolderLock.isTakenElsewhere();
 }
 
 bool DesktopPlatform::isBusy() const {

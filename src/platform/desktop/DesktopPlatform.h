@@ -28,12 +28,17 @@ public:
     /// The folder `data` beside the one that holds the running program.
     static std::string bundledDataFolder();
 
-    /// Opens the window. If there is none to be had, it says so, and `run` returns a failure at once.
+    /// Takes the user folder and opens the window. If there is no window to be had, it says so, and `run` returns a
+    /// failure at once.
     explicit DesktopPlatform(Options options);
     ~DesktopPlatform() override;
 
     /// Runs frames until the program is told to end, shuts the singletons down and returns the exit status.
     int run();
+
+    /// False if another game has the user folder. Then no window is opened, and nothing may be written there: the game
+    /// must end unplayed.
+    bool ownsUserFolder() const;
 
     Application& application() override;
     Stage& stage() override;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Printable.h"
 #include "platform/sdl/FailureBox.h"
+#include "platform/sdl/SdlSubsystem.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -74,6 +75,8 @@ void SdlApplication::openBrowser(const std::string& url) {
 }
 
 void SdlApplication::showFailure(const std::string& message) {
+    // Also for a failure before the window opens, which is the first to ask for the display.
+    const SdlSubsystem video(SDL_INIT_VIDEO);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string_view(driver) != "offscreen") {
         showFailureBox(message, SDL_GL_GetCurrentWindow());

@@ -15,8 +15,14 @@ namespace {
 
 constexpr std::size_t MAX_REPLY_BYTES = 256 << 10;
 
-bool fitsInHeader(std::string_view value) {
-    return std::ranges::none_of(value, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+// Far longer than the tokens of any server, and far below the limits that servers set to the headers of a request.
+constexpr std::size_t MAX_TOKEN_BYTES = 1024;
+
+/// Whether a token reaches the server as it is. A server would refuse a header that is too long, and trim or break
+/// one at spaces and control characters; a request's headers could even be forged by a line break.
+bool canBeSent(std::string_view token) {
+    return !token.empty() && token.size() <= MAX_TOKEN_BYTES &&
+           std::ranges::all_of(token, [](unsigned char c) { return c > ' ' && c < 0x7F; });
 }
 
 } // namespace
@@ -37,7 +43,7 @@ void Request::load() {
     platform::HttpRequest request;
     request.url = server.getGameServerURL() + "/api/" + mFunctionName;
     request.headers.emplace_back("Content-Type", "application/json");
-    if (server.isConnected() && fitsInHeader(server.getToken())) {
+    if (canBeSent(server.getToken())) {
         request.headers.emplace_back("X-Auth-Token", server.getToken());
     }
     request.headers.emplace_back("X-Version", server.getVersion());
@@ -68,12 +74,7 @@ void Request::readEnvelope(const Json& envelope) {
     const Json& error = json::member(envelope, "error");
     if (json::isSet(data)) {
         *mData = data;
-        // A token that is empty or no text at all would end the session, and every later request would be refused.
-        if (const std::string token = json::textAt(data, "token"); !token.empty()) {
-            ServerManager& server = ServerManager::getInstance();
-            mTokenBefore = server.getToken();
-            server.setToken(token);
-        }
+        readSessionToken(json::member(data, "token"));
     } else if (json::isSet(error)) {
         *mData = error;
         const int code = json::integerAt(error, "code");
@@ -81,6 +82,22 @@ void Request::readEnvelope(const Json& envelope) {
     } else {
         *mData = envelope;
     }
+}
+
+// A token that cannot be sent would leave every later request without a session, and so refused.
+void Request::readSessionToken(const Json& token) {
+    if (token.is_null()) {
+        return;
+    }
+    const std::string text = token.is_string() ? token.get<std::string>() : "";
+    if (!canBeSent(text)) {
+        mSessionToken = SessionToken::UNUSABLE;
+        return;
+    }
+    ServerManager& server = ServerManager::getInstance();
+    mTokenBefore = server.getToken();
+    server.setToken(text);
+    mSessionToken = SessionToken::TAKEN;
 }
 
 void Request::setErrorCode(int errorCode) {

@@ -23,6 +23,13 @@ public:
     static constexpr EventType RESPONSE_EVENT = "responseEvent";
     static constexpr EventType IO_ERROR = "IOErrorEvent";
 
+    /// What a successful reply's `token` did to the session.
+    enum class SessionToken {
+        NONE,    ///< the reply held none, and the session goes on as it was
+        TAKEN,   ///< later requests send it
+        UNUSABLE ///< it could not be sent, and was ignored
+    };
+
     Request(int id, std::string_view functionName, const Json& params, const RequestCallback& responseCB,
             std::any additionalData = {});
     ~Request() override;
@@ -30,6 +37,7 @@ public:
     void load();
 
     bool succeeded() const { return mErrorCode == Errors::DEFAULT; }
+    SessionToken sessionToken() const { return mSessionToken; }
     int getErrorCode() const { return mErrorCode; }
 
     /// For a callback that finds a successful reply unusable, before it passes the request on. A session token that
@@ -51,6 +59,7 @@ public:
 private:
     void onReply(platform::HttpReply& reply);
     void readEnvelope(const Json& envelope);
+    void readSessionToken(const Json& token);
     void failWithoutReply();
     void finish(EventType notice);
     void onDispose() override;
@@ -65,7 +74,8 @@ private:
     int mIOCount = 0; // failed tries
     bool mHandleErrors = true;
     std::string mBodyString;
-    std::optional<std::string> mTokenBefore; // if the reply handed out a new session token
+    SessionToken mSessionToken = SessionToken::NONE;
+    std::optional<std::string> mTokenBefore; // if the reply's token was taken
 };
 
 } // namespace tobrik

@@ -18,8 +18,9 @@ constexpr const char* LOGIN = "user/login";
 constexpr const char* SOCIAL_LOGIN = "user/facebook/login";
 constexpr const char* SOCIAL_REGISTER = "user/facebook/register";
 
-constexpr const char* OLD_USER = R"({"data": {"_id": "old", "name": "Ada", "fbId": "17", "fbToken": "renewed"}})";
-constexpr const char* NEW_USER = R"({"data": {"_id": "new", "name": "Guest1"}})";
+constexpr const char* OLD_USER =
+    R"({"data": {"_id": "old", "name": "Ada", "fbId": "17", "fbToken": "renewed", "token": "old-session"}})";
+constexpr const char* NEW_USER = R"({"data": {"_id": "new", "name": "Guest1", "token": "new-session"}})";
 constexpr const char* NO_ID = R"({"data": {"_id": 5, "name": "Ada"}})";
 constexpr const char* OTHER_REPLY = R"({"data": {"position": 3, "isRecord": true}})";
 constexpr const char* WRONG_PASSWORD = R"({"error": {"code": 4}})";
@@ -258,7 +259,7 @@ TEST_F(StartUpLoginTest, ACanvasParameterWithoutAPageAroundTheGameIsIgnored) {
 TEST_F(StartUpLoginTest, EveryGuestThatMakesWayIsKeptAsideUnderANameOfItsOwn) {
     for (const std::string guest : {"first", "second", "third"}) {
         queueReply(LOGIN, WRONG_PASSWORD);
-        queueReply(CREATE, R"({"data": {"_id": ")" + guest + R"(", "name": "Guest"}})");
+        queueReply(CREATE, R"({"data": {"_id": ")" + guest + R"(", "name": "Guest", "token": "session"}})");
     }
     startUp();
     std::vector<std::string> passwords{profile().getPassword()};
@@ -291,14 +292,15 @@ TEST_F(StartUpLoginTest, AGuestThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_EQ(profile().getID(), "old");
 }
 
-/// An operation that puts another account in the record's place.
-struct Takeover {
+/// An operation on the account, and the function that it calls.
+struct AccountOperation {
     const char* name;
     const char* function;
     void (*operation)(const RequestCallback& done);
 };
 
-const Takeover TAKEOVERS[] = {
+// Each puts another account in the record's place.
+const AccountOperation TAKEOVERS[] = {
     {"NewGuest", CREATE, [](const RequestCallback& done) { ProfileManager::getInstance().createUser(done); }},
     {"LogInByName", LOGIN,
      [](const RequestCallback& done) { ProfileManager::getInstance().login("ada@cave.org", "digest", done); }},
@@ -306,10 +308,10 @@ const Takeover TAKEOVERS[] = {
      [](const RequestCallback& done) { ProfileManager::getInstance().loginWithFacebook("fresh", done); }},
 };
 
-class GuestTakeoverTest : public StartUpLoginTest, public testing::WithParamInterface<Takeover> {};
+class GuestTakeoverTest : public StartUpLoginTest, public testing::WithParamInterface<AccountOperation> {};
 
 TEST_P(GuestTakeoverTest, KeepsTheGuestAsideOrElseKeepsTheGuestAndItsSession) {
-    const Takeover& takeover = GetParam();
+    const AccountOperation& takeover = GetParam();
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
     const std::string password = profile().getPassword();
@@ -343,6 +345,66 @@ TEST_P(GuestTakeoverTest, KeepsTheGuestAsideOrElseKeepsTheGuestAndItsSession) {
 
 INSTANTIATE_TEST_SUITE_P(, GuestTakeoverTest, testing::ValuesIn(TAKEOVERS),
                          [](const auto& info) { return info.param.name; });
+
+// Each keeps the account, and with it the session.
+const AccountOperation REGISTRATIONS[] = {
+    {"Register", "user/register",
+     [](const RequestCallback& done) {
+         ProfileManager::getInstance().registerUser("Ada", "ada@cave.org", "digest", done);
+     }},
+    {"SocialRegister", SOCIAL_REGISTER,
+     [](const RequestCallback& done) { ProfileManager::getInstance().registerWithFacebook(done); }},
+};
+
+/// What stands for the `token` at the end of a reply's data.
+struct UnusableToken {
+    const char* name;
+    std::string member;
+};
+
+// The transport's own tests have every kind of token that cannot be sent.
+const UnusableToken UNUSABLE_TOKENS[] = {
+    {"Empty", R"(, "token": "")"},
+    {"LineBreak", R"(, "token": "t2\r\nX-Forged: 1")"},
+    {"FarTooLong", R"(, "token": ")" + std::string(20'000, 'a') + '"'},
+};
+
+class UnusableSessionTest : public StartUpLoginTest,
+                            public testing::WithParamInterface<std::tuple<AccountOperation, UnusableToken>> {};
+
+TEST_P(UnusableSessionTest, IsRefusedAndTheGuestPlaysOnInItsOwnSession) {
+    const auto& [operation, token] = GetParam();
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const std::string password = profile().getPassword();
+    const std::string reply =
+        R"({"data": {"_id": "other", "name": "Ada", "isRegistered": true, "fbId": "17", "fbToken": "issued")";
+    queueReply(operation.function, reply + token.member + "}}");
+
+    EXPECT_EQ(outcomeOf(operation.operation), Errors::NO_CONNECTION);
+    EXPECT_EQ(profile().getUserName(), "IDS_NOT_REGISTERED");
+    EXPECT_FALSE(profile().isRegistered());
+    EXPECT_EQ(outcomeOf([](const RequestCallback& done) { profile().call("shop/code", {{"code", "GIFT"}}, done); }), 0);
+    EXPECT_EQ(mServer.calls().back().headers.at("X-Auth-Token"), "guest-session");
+
+    launch(mServer.address());
+    EXPECT_EQ(profile().getID(), "guest");
+    EXPECT_EQ(profile().getPassword(), password);
+}
+
+std::string unusableSessionName(const testing::TestParamInfo<UnusableSessionTest::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+// An account that takes the guest's place needs a session of its own; a registration keeps the one it has.
+INSTANTIATE_TEST_SUITE_P(Takeover, UnusableSessionTest,
+                         testing::Combine(testing::ValuesIn(TAKEOVERS),
+                                          testing::Values(UnusableToken{"Missing", ""}, UNUSABLE_TOKENS[0],
+                                                          UNUSABLE_TOKENS[1], UNUSABLE_TOKENS[2])),
+                         unusableSessionName);
+INSTANTIATE_TEST_SUITE_P(Registration, UnusableSessionTest,
+                         testing::Combine(testing::ValuesIn(REGISTRATIONS), testing::ValuesIn(UNUSABLE_TOKENS)),
+                         unusableSessionName);
 
 enum class Fault { SERVER_DOWN, TIME_OUT, GARBLED_REPLY, NO_CONNECTION_CODE };
 

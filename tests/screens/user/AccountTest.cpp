@@ -130,8 +130,8 @@ TEST_F(AccountTest, ASocialLoginWaitsAndThenTakesOverTheAccount) {
     profile().setSlot(0, "santa");
     host().socialSdk().accept("token", "77", "Ada");
     CannedServer server(R"({"user/facebook/login":
-        {"data": {"_id": "9", "name": "Ada", "fbId": "77", "isRegistered": true}},
-        "user/create": {"data": {"_id": "10", "name": "guest10"}}})");
+        {"data": {"_id": "9", "name": "Ada", "fbId": "77", "isRegistered": true, "token": "t9"}},
+        "user/create": {"data": {"_id": "10", "name": "guest10", "token": "t10"}}})");
     server.holdBack(true);
     tap("uiBtUser");
     click("uiBtFacebook");
@@ -258,8 +258,8 @@ TEST_P(EachForm, SendsOneRequestHoweverOftenItIsTapped) {
     launch();
     (this->*form.fillIn)();
     const CannedServer server(R"({"shop/code": {"data": {}},
-        "user/login": {"data": {"_id": "9", "name": "Ada", "isRegistered": true}},
-        "user/create": {"data": {"_id": "10", "name": "guest10"}},
+        "user/login": {"data": {"_id": "9", "name": "Ada", "isRegistered": true, "token": "t9"}},
+        "user/create": {"data": {"_id": "10", "name": "guest10", "token": "t10"}},
         "user/register": {"data": {"_id": "10", "isRegistered": true}}})");
     click(form.button);
     click(form.button);

@@ -43,8 +43,16 @@ protected:
 
 TEST_F(ServerManagerTest, SendsVersionBodyAndTheTokenThatAReplyHandedOut) {
     exchange({R"({"data": {"token": "t1"}})"});
-    exchange({R"({"data": {"token": null}})"});
-    exchange({R"({"data": {"token": "t2\r\nX-Evil: 1"}})"}, {{"name", "broken \xFF"}});
+    exchange({R"({"data": {"token": null}})"}, {{"name", "broken \xFF"}});
+    // None of these can be sent as it is, so the session goes on with the last token that can.
+    const std::string unsendable[] = {
+        R"("")",        "7",        R"("t2\r\nX-Evil: 1")", R"("t\u0001")",
+        R"("t\u007f")", R"("t 2")", R"("\u00e9t\u00e9")",   '"' + std::string(1025, 'a') + '"',
+    };
+    for (const std::string& token : unsendable) {
+        exchange({R"({"data": {"token": )" + token + "}}"});
+        EXPECT_EQ(mCodes, std::vector{0}) << token;
+    }
     exchange({"{}"});
 
     auto calls = mServer.calls();
@@ -53,10 +61,14 @@ TEST_F(ServerManagerTest, SendsVersionBodyAndTheTokenThatAReplyHandedOut) {
     EXPECT_EQ(calls[0].headers["X-Version"], "1.07");
     EXPECT_EQ(calls[0].headers["Content-Type"], "application/json");
     EXPECT_FALSE(calls[0].headers.contains("X-Auth-Token"));
-    EXPECT_EQ(calls[1].headers["X-Auth-Token"], "t1");
-    EXPECT_EQ(calls[2].headers["X-Auth-Token"], "t1") << "a token that is no text changes nothing";
-    EXPECT_EQ(calls[2].body, "{\"name\":\"broken \uFFFD\"}");
-    EXPECT_FALSE(calls[3].headers.contains("X-Auth-Token") || calls[3].headers.contains("X-Evil"));
+    EXPECT_EQ(calls[1].body, "{\"name\":\"broken \uFFFD\"}");
+    for (std::size_t index = 1; index < calls.size(); ++index) {
+        EXPECT_EQ(calls[index].headers["X-Auth-Token"], "t1") << index;
+        EXPECT_FALSE(calls[index].headers.contains("X-Evil"));
+    }
+    exchange({R"({"data": {"token": ")" + std::string(1024, 'b') + R"("}})"});
+    exchange({"{}"});
+    EXPECT_EQ(mServer.calls().back().headers["X-Auth-Token"], std::string(1024, 'b'));
 }
 
 TEST_F(ServerManagerTest, EveryKindOfReplyCallsBackOnce) {

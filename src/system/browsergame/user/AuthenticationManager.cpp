@@ -35,13 +35,16 @@ std::string newGuestPassword() {
     return fmt::format("{:06}", toInt(roundHalfUp(platform::secureRandom() * MAX_GUEST_PASSWORD)));
 }
 
-/// Whether the request succeeded with all the texts that we are about to store. A reply that lacks one is turned
-/// into a failure, so that it cannot overwrite a working login.
+/// Whether the request succeeded with all the texts that we are about to store, and with no session token that cannot
+/// be used. A reply that lacks one is turned into a failure, so that it cannot overwrite a working login.
 bool succeededWith(Request& request, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
         if (request.succeeded() && json::textAt(request.getData(), key).empty()) {
             request.setErrorCode(Errors::NO_CONNECTION);
         }
+    }
+    if (request.succeeded() && request.sessionToken() == Request::SessionToken::UNUSABLE) {
+        request.setErrorCode(Errors::NO_CONNECTION);
     }
     return request.succeeded();
 }
@@ -155,6 +158,11 @@ void AuthenticationManager::onFacebookRegistered(Request& request) {
 /// guest that makes way for another account is first kept aside, credentials and all; if that fails, the guest stays.
 bool AuthenticationManager::takesOver(Request& request, std::initializer_list<const char*> keys) {
     if (!succeededWith(request, keys)) {
+        return false;
+    }
+    // Without a session of its own, the account would be named while the requests went on in the guest's.
+    if (request.sessionToken() != Request::SessionToken::TAKEN) {
+        request.setErrorCode(Errors::NO_CONNECTION);
         return false;
     }
     const bool isGuest = !isRegistered() && !getLoginUserName().empty();
