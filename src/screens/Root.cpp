@@ -12,7 +12,6 @@
 #include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
 
-#include <algorithm>
 #include <ranges>
 #include <stdexcept>
 
@@ -20,25 +19,13 @@ namespace tobrik {
 namespace {
 
 /// The newest screen above the root that is not on its way out, or null.
-const XScreen* newestStayingScreen(const Root& root) {
+XScreen* newestStayingScreen(const Root& root) {
     for (const Weak<XScreen>& screen : XUIManager::getInstance().getFocusScreens() | std::views::reverse) {
         if (screen && screen != &root && !screen->isGoing()) {
             return screen.get();
         }
     }
     return nullptr;
-}
-
-bool answersMenuEvent(const XScreen& screen) {
-    const auto* own = dynamic_cast<const TobrikScreen*>(&screen);
-    return own && own->getMenuButton();
-}
-
-/// A screen that closes by itself, like the tutorial's hints, does not count: the player did not close it.
-bool isAnAnswerGoingInView() {
-    return std::ranges::any_of(XUIManager::getInstance().getFocusScreens(), [](const Weak<XScreen>& screen) {
-        return screen && screen->isGoing() && screen->isShown() && answersMenuEvent(*screen);
-    });
 }
 
 } // namespace
@@ -74,6 +61,7 @@ Root::Root(const Callback<>& callback) : mCallback(callback) {
 
 void Root::onCreated() {
     registerXEventListener(InputManager::getInstance(), InputManager::KEY_DOWN, {this, &Root::onKeyDown});
+    registerXEventListener(XUIManager::getInstance(), XUIManager::TOUCH_OBJECT, {this, &Root::onTouchObject});
     load("Root.xml");
 }
 
@@ -115,18 +103,32 @@ void Root::update(double delta) {
 }
 
 void Root::sendMenuEvent(std::string_view source) {
-    // Frames can come late, so the fade of a screen that closed is no measure of how long the step lasts.
-    if (isAnAnswerGoingInView() || Utils::timer < mStepEnd) {
+    // Frames can come late, so the fade of the screen that the last press closed is no measure of how long its step
+    // lasts; nor is the clock alone, as long as that screen is still to be seen on its way out.
+    const bool isStepGoingInView = mStepScreen && mStepScreen->isGoing() && mStepScreen->isShown();
+    if (isStepGoingInView || Utils::timer < mStepEnd) {
         return;
     }
     mStepEnd = Utils::timer + STEP_TIME;
+    // The screen that answers is the one whose picture the button shows, not one that a tap has closed.
+    const Ref<XScreen> screen = newestStayingScreen(*this);
     const MenuEventData data{source};
     XEvent event(MENU_BUTTON_EVENT, data);
-    if (const Ref<XScreen> screen = XUIManager::getInstance().getFocusScreen(); screen && screen != this) {
+    if (screen) {
         screen->onMenuButton(event);
     }
+    mStepScreen = screen && screen->isGoing() ? screen.get() : nullptr;
     if (!event.stop()) {
         dispatchXEvent(event);
+    }
+}
+
+// A tap is a step of its own: a Back after it starts the next, however soon it comes. The menu button is the one tap
+// that is a press of Back itself.
+void Root::onTouchObject(XEvent& event) {
+    if (!mMenuButton || !mMenuButton->contains(*event.getData<XDisplayObject*>())) {
+        mStepEnd = 0;
+        mStepScreen = nullptr;
     }
 }
 

@@ -1,14 +1,19 @@
 #include "screens/CannedServer.h"
 #include "screens/Root.h"
 #include "screens/ScreenFixture.h"
+#include "screens/ingame/PauseMenu.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/user/BuyItem.h"
+#include "screens/user/Equipment.h"
 #include "screens/user/IngameShop.h"
 #include "screens/user/Register.h"
+#include "screens/utils/Elements.h"
 #include "screens/utils/Loading.h"
 #include "screens/utils/PopUp.h"
 #include "system/ui/XButton.h"
+#include "system/ui/XUIManager.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tobrik::test {
@@ -66,6 +71,75 @@ TEST_F(BackKeyTest, TwoQuickBacksOnTheGameOverScreenGoHomeAndNoFurther) {
         EXPECT_FALSE(hasQuit());
         ASSERT_TRUE(topIs<MainMenu>());
     }
+}
+
+// A tap and the Back after it are two steps, however soon the Back comes: it answers the screen that stays.
+TEST_F(BackKeyTest, ABackSoonAfterATapThatClosedAScreenIsAStepOfItsOwn) {
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* closingTap;
+        std::function<bool()> backWasTaken;
+    } cases[] = {
+        {"the cross on the options", [this] { tapRoot("uiBtMenu"); }, "uiBtClose", [this] { return hasQuit(); }},
+        {"Continue in the pause menu",
+         [this] {
+             startRun();
+             press(Keyboard::BACKSPACE);
+         },
+         "uiBt1", [] { return game().getState() == Game::GAME_STATE_PAUSED && topIs<PauseMenu>(); }},
+        {"Register on the log in",
+         [this] {
+             // Once before, so that the press cannot come while the registration's layout is still being read.
+             tap("uiBtUser");
+             tap("uiBtRegister");
+             press(Keyboard::BACKSPACE);
+             tap("uiBtUser");
+         },
+         "uiBtRegister", [this] { return topIs<MainMenu>() && !hasQuit(); }},
+    };
+    for (const auto& [name, open, closingTap, backWasTaken] : cases) {
+        for (const std::uint32_t gap : {30u, 150u, 290u}) {
+            SCOPED_TRACE(testing::Message() << name << ", then Back " << gap << " ms later");
+            launch();
+            open();
+            click(closingTap);
+            host().runFor(gap);
+            press(Keyboard::BACKSPACE);
+            EXPECT_TRUE(backWasTaken());
+            quit();
+        }
+    }
+}
+
+TEST_F(BackKeyTest, ATapBetweenTwoQuickBacksMakesThemTwoSteps) {
+    launch();
+    tap("uiBtEquipment"); // so that its layout is at hand when the tap below opens it again
+    press(Keyboard::BACKSPACE);
+    tap("uiBtShop");
+    host().input.pressKey(Keyboard::BACKSPACE);
+    host().runFor(100);
+    // The shop is still fading out over the menu, whose button the player taps.
+    const auto& screens = XUIManager::getInstance().getFocusScreens();
+    const auto menu = std::ranges::find_if(
+        screens, [](const Weak<XScreen>& screen) { return dynamic_cast<MainMenu*>(screen.get()) != nullptr; });
+    ASSERT_NE(menu, screens.end());
+    host().input.click(centerOf(requireElement(**menu, "uiBtEquipment")));
+    host().runFor(100);
+    ASSERT_TRUE(topIs<Equipment>());
+    press(Keyboard::BACKSPACE);
+    EXPECT_TRUE(topIs<MainMenu>()) << "the equipment, opened by the tap, closes";
+    EXPECT_FALSE(hasQuit());
+}
+
+TEST_F(BackKeyTest, TheMenuButtonSoonAfterABackIsPartOfItsStep) {
+    launch();
+    tapRoot("uiBtMenu");
+    host().input.pressKey(Keyboard::BACKSPACE);
+    host().runFor(150);
+    host().input.click(centerOf(*Root::getInstance()->getChildByName("uiBtMenu")));
+    settle();
+    EXPECT_TRUE(topIs<MainMenu>()) << "the options, closed by Back, do not open again";
 }
 
 TEST_F(BackKeyTest, BackOnAPopupOverTheMenuClosesThePopupAlone) {
