@@ -12,6 +12,7 @@
 #include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
 
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 
@@ -28,6 +29,25 @@ XScreen* newestStayingScreen(const Root& root) {
     return nullptr;
 }
 
+/// What the newest staying screen with a say names. One that leaves the menu event to the game beneath leaves the
+/// picture to the next screen down as well; a loading screen does not answer, and hides the button. Nothing where no
+/// screen has a say.
+std::optional<std::string_view> menuButtonStyle(const Root& root) {
+    for (const Weak<XScreen>& screen : XUIManager::getInstance().getFocusScreens() | std::views::reverse) {
+        if (!screen || screen == &root || screen->isGoing()) {
+            continue;
+        }
+        const auto* own = dynamic_cast<const TobrikScreen*>(screen.get());
+        if (!own) {
+            return Root::MENU_BUTTON_NONE;
+        }
+        if (const auto style = own->getMenuButton()) {
+            return style;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Root* Root::getInstance() {
@@ -41,11 +61,11 @@ void Root::addScreen(const Ref<XScreen>& screen) {
 }
 
 void Root::changeMenuButton(std::string_view style) {
-    if (sInstance && sInstance->mMenuButton) {
+    if (mMenuButton) {
         // On a television the remote's keys serve instead.
-        sInstance->mMenuButton->setVisible(style != MENU_BUTTON_NONE && !Device::isAmazonFireTVModel());
+        mMenuButton->setVisible(style != MENU_BUTTON_NONE && !Device::isAmazonFireTVModel());
         if (style != MENU_BUTTON_NONE) {
-            sInstance->mMenuButton->setImage(style);
+            mMenuButton->setImage(style);
         }
     }
 }
@@ -79,7 +99,7 @@ void Root::onLoadComplete() {
         registerChild(make<SoundButton>(*mSoundButton));
     }
     XScreen::onLoadComplete();
-    changeMenuButton();
+    changeMenuButton(MENU_BUTTON_X);
     mCallback.callOnce();
 }
 
@@ -89,16 +109,12 @@ void Root::enableFullscreenButton(bool enabled) {
     }
 }
 
-// A screen that closes or opens another need not restyle the button, and cannot leave it wrong for the next.
+// The one place that sets the menu button's picture, so that a screen that closes or opens another need not, and
+// cannot leave it wrong for the next.
 void Root::update(double delta) {
     XScreen::update(delta);
-    const XScreen* const screen = newestStayingScreen(*this);
-    if (const auto* own = dynamic_cast<const TobrikScreen*>(screen)) {
-        if (const auto style = own->getMenuButton()) {
-            changeMenuButton(*style);
-        }
-    } else if (screen) {
-        changeMenuButton(MENU_BUTTON_NONE); // a loading screen does not answer
+    if (const auto style = menuButtonStyle(*this)) {
+        changeMenuButton(*style);
     }
 }
 

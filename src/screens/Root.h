@@ -14,7 +14,8 @@ class KeyEvent;
 /// One press is one step back. The event goes to the newest screen that stays alone, and no screen beneath it ever
 /// hears it: a screen that does not answer it (the HUD) leaves it to the root's own listeners, the play mode. While the
 /// screen that a press closed is still going in view, or soon after a press, that press's step is not over, and another
-/// does nothing; a tap ends it. The menu button shows the picture that the newest screen which stays names for it.
+/// does nothing; a tap ends it. The menu button shows the picture that the newest screen which stays names for it, or,
+/// where that one leaves the event to the game, the next one down.
 class Root final : public XScreen {
 public:
     // The menu button's pictures. The newest screen names the one that shows what the menu event does there.
@@ -37,10 +38,8 @@ public:
     /// Null until the root has been made.
     static Root* getInstance();
 
-    /// Puts a screen on top of all others. These two do nothing before the root's layout has loaded. The style
-    /// `MENU_BUTTON_NONE` hides the button.
+    /// Puts a screen on top of all others. It does nothing before the root's layout has loaded.
     static void addScreen(const Ref<XScreen>& screen);
-    static void changeMenuButton(std::string_view style = MENU_BUTTON_X);
 
     /// Calls back once its layout has loaded. Throws if there already is a root.
     explicit Root(const Callback<>& callback = nullptr);
@@ -56,6 +55,7 @@ private:
     void onKeyDown(KeyEvent& event);
     void onTouchObject(XEvent& event);
     void sendMenuEvent(std::string_view source);
+    void changeMenuButton(std::string_view style); ///< `MENU_BUTTON_NONE` hides it
     void onDispose() override;
 
     static inline Weak<Root> sInstance;

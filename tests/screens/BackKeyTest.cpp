@@ -198,8 +198,57 @@ TEST_F(BackKeyTest, TheMenuButtonShowsWhatBackDoes) {
     ASSERT_TRUE(topIs<Loading>());
     EXPECT_FALSE(Root::getInstance()->findButton("uiBtMenu")->visible());
     ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+    host().tick(); // the first frame of the run
     EXPECT_TRUE(Root::getInstance()->findButton("uiBtMenu")->visible());
     EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_PAUSE);
+}
+
+// Each screen names the picture, and the button shows it whichever way the screen before it went.
+TEST_F(BackKeyTest, TheMenuButtonShowsEachScreensPicture) {
+    const auto back = [this] { press(Keyboard::BACKSPACE); };
+    const struct {
+        const char* name;
+        std::function<void()> reach;
+        const char* picture;
+    } steps[] = {
+        {"the menu", [] {}, Root::MENU_BUTTON_OPTIONS},
+        {"options", [this] { tapRoot("uiBtMenu"); }, Root::MENU_BUTTON_HOME},
+        {"the menu after options", back, Root::MENU_BUTTON_OPTIONS},
+        {"shop", [this] { tap("uiBtShop"); }, Root::MENU_BUTTON_HOME},
+        {"the menu after the shop", back, Root::MENU_BUTTON_OPTIONS},
+        {"equipment", [this] { tap("uiBtEquipment"); }, Root::MENU_BUTTON_HOME},
+        {"the menu after the equipment", back, Root::MENU_BUTTON_OPTIONS},
+        {"log in", [this] { tap("uiBtUser"); }, Root::MENU_BUTTON_BACK},
+        {"the menu after log in", back, Root::MENU_BUTTON_OPTIONS},
+        {"play", [this] { startRun(); }, Root::MENU_BUTTON_PAUSE},
+        {"pause menu", [this] { press(Keyboard::ESCAPE); }, Root::MENU_BUTTON_X},
+        {"play after Continue", [this] { tap("uiBt1"); }, Root::MENU_BUTTON_PAUSE},
+        {"game over", [this] { crash(10); }, Root::MENU_BUTTON_HOME},
+        {"pause over the game over",
+         [this] {
+             host().loseFocus();
+             host().gainFocus();
+             settle();
+         },
+         Root::MENU_BUTTON_X},
+        {"the game over after Continue", [this] { tap("uiBt1"); }, Root::MENU_BUTTON_HOME},
+        {"play after a continue", [this] { tap("uiMTXResurrect"); }, Root::MENU_BUTTON_PAUSE},
+        {"play again",
+         [this] {
+             crash(10);
+             tap("uiBtRestart");
+             ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
+             settle();
+         },
+         Root::MENU_BUTTON_PAUSE},
+    };
+    launch();
+    give(0, 50);
+    for (const auto& [name, reach, picture] : steps) {
+        SCOPED_TRACE(name);
+        reach();
+        EXPECT_EQ(menuButtonImage(), picture);
+    }
 }
 
 } // namespace
