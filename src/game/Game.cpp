@@ -102,9 +102,6 @@ void Game::resume() {
     // The death has been dealt with already, and a game-over screen is still open, so the state is not entered anew.
     mState = mInterruptedState;
     leavePause();
-    if (mState == GAME_STATE_PLAY_AGAIN) {
-        IGameScreens::get().changeMenuButton(IGameScreens::MenuButton::HOME);
-    }
 }
 
 void Game::enterMenu() {

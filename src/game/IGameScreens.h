@@ -14,8 +14,6 @@ public:
     /// Sent by `menuEvents()` for the menu button and the Back key, where the newest screen does not answer them.
     static constexpr EventType MENU_BUTTON_EVENT = "overlayMenubutton";
 
-    enum class MenuButton { PAUSE, HOME };
-
     /// Whoever wires the layers sets the screens before the start-up, and keeps them alive.
     static void set(const Weak<IGameScreens>& screens) { sScreens = screens; }
     static IGameScreens& get() { return *sScreens; }
@@ -26,7 +24,6 @@ public:
     virtual void showRoot(const Callback<>& onReady) = 0;
 
     virtual IXEventDispatcher& menuEvents() = 0;
-    virtual void changeMenuButton(MenuButton style) = 0;
 
     virtual void showMenuBackground() = 0;
     virtual void closeMenuBackground() = 0;

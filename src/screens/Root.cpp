@@ -12,7 +12,7 @@
 #include "system/ui/XUIManager.h"
 #include "system/utils/Utils.h"
 
-#include <algorithm>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 
@@ -20,7 +20,7 @@ namespace tobrik {
 namespace {
 
 /// The newest screen above the root that is not on its way out, or null.
-const XScreen* newestStayingScreen(const Root& root) {
+XScreen* newestStayingScreen(const Root& root) {
     for (const Weak<XScreen>& screen : XUIManager::getInstance().getFocusScreens() | std::views::reverse) {
         if (screen && screen != &root && !screen->isGoing()) {
             return screen.get();
@@ -29,16 +29,23 @@ const XScreen* newestStayingScreen(const Root& root) {
     return nullptr;
 }
 
-bool answersMenuEvent(const XScreen& screen) {
-    const auto* own = dynamic_cast<const TobrikScreen*>(&screen);
-    return own && own->getMenuButton();
-}
-
-/// A screen that closes by itself, like the tutorial's hints, does not count: the player did not close it.
-bool isAnAnswerGoingInView() {
-    return std::ranges::any_of(XUIManager::getInstance().getFocusScreens(), [](const Weak<XScreen>& screen) {
-        return screen && screen->isGoing() && screen->isShown() && answersMenuEvent(*screen);
-    });
+/// What the newest staying screen with a say names. One that leaves the menu event to the game beneath leaves the
+/// picture to the next screen down as well; a loading screen does not answer, and hides the button. Nothing where no
+/// screen has a say.
+std::optional<std::string_view> menuButtonStyle(const Root& root) {
+    for (const Weak<XScreen>& screen : XUIManager::getInstance().getFocusScreens() | std::views::reverse) {
+        if (!screen || screen == &root || screen->isGoing()) {
+            continue;
+        }
+        const auto* own = dynamic_cast<const TobrikScreen*>(screen.get());
+        if (!own) {
+            return Root::MENU_BUTTON_NONE;
+        }
+        if (const auto style = own->getMenuButton()) {
+            return style;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,11 +61,11 @@ void Root::addScreen(const Ref<XScreen>& screen) {
 }
 
 void Root::changeMenuButton(std::string_view style) {
-    if (sInstance && sInstance->mMenuButton) {
+    if (mMenuButton) {
         // On a television the remote's keys serve instead.
-        sInstance->mMenuButton->setVisible(style != MENU_BUTTON_NONE && !Device::isAmazonFireTVModel());
+        mMenuButton->setVisible(style != MENU_BUTTON_NONE && !Device::isAmazonFireTVModel());
         if (style != MENU_BUTTON_NONE) {
-            sInstance->mMenuButton->setImage(style);
+            mMenuButton->setImage(style);
         }
     }
 }
@@ -74,6 +81,7 @@ Root::Root(const Callback<>& callback) : mCallback(callback) {
 
 void Root::onCreated() {
     registerXEventListener(InputManager::getInstance(), InputManager::KEY_DOWN, {this, &Root::onKeyDown});
+    registerXEventListener(XUIManager::getInstance(), XUIManager::TOUCH_OBJECT, {this, &Root::onTouchObject});
     load("Root.xml");
 }
 
@@ -91,7 +99,7 @@ void Root::onLoadComplete() {
         registerChild(make<SoundButton>(*mSoundButton));
     }
     XScreen::onLoadComplete();
-    changeMenuButton();
+    changeMenuButton(MENU_BUTTON_X);
     mCallback.callOnce();
 }
 
@@ -101,32 +109,42 @@ void Root::enableFullscreenButton(bool enabled) {
     }
 }
 
-// A screen that closes or opens another need not restyle the button, and cannot leave it wrong for the next.
+// The one place that sets the menu button's picture, so that a screen that closes or opens another need not, and
+// cannot leave it wrong for the next.
 void Root::update(double delta) {
     XScreen::update(delta);
-    const XScreen* const screen = newestStayingScreen(*this);
-    if (const auto* own = dynamic_cast<const TobrikScreen*>(screen)) {
-        if (const auto style = own->getMenuButton()) {
-            changeMenuButton(*style);
-        }
-    } else if (screen) {
-        changeMenuButton(MENU_BUTTON_NONE); // a loading screen does not answer
+    if (const auto style = menuButtonStyle(*this)) {
+        changeMenuButton(*style);
     }
 }
 
 void Root::sendMenuEvent(std::string_view source) {
-    // Frames can come late, so the fade of a screen that closed is no measure of how long the step lasts.
-    if (isAnAnswerGoingInView() || Utils::timer < mStepEnd) {
+    // Frames can come late, so the fade of the screen that the last press closed is no measure of how long its step
+    // lasts; nor is the clock alone, as long as that screen is still to be seen on its way out.
+    const bool isStepGoingInView = mStepScreen && mStepScreen->isGoing() && mStepScreen->isShown();
+    if (isStepGoingInView || Utils::timer < mStepEnd) {
         return;
     }
     mStepEnd = Utils::timer + STEP_TIME;
+    // The screen that answers is the one whose picture the button shows, not one that a tap has closed.
+    const Ref<XScreen> screen = newestStayingScreen(*this);
     const MenuEventData data{source};
     XEvent event(MENU_BUTTON_EVENT, data);
-    if (const Ref<XScreen> screen = XUIManager::getInstance().getFocusScreen(); screen && screen != this) {
+    if (screen) {
         screen->onMenuButton(event);
     }
+    mStepScreen = screen && screen->isGoing() ? screen.get() : nullptr;
     if (!event.stop()) {
         dispatchXEvent(event);
+    }
+}
+
+// A tap is a step of its own: a Back after it starts the next, however soon it comes. The menu button is the one tap
+// that is a press of Back itself.
+void Root::onTouchObject(XEvent& event) {
+    if (!mMenuButton || !mMenuButton->contains(*event.getData<XDisplayObject*>())) {
+        mStepEnd = 0;
+        mStepScreen = nullptr;
     }
 }
 

@@ -41,10 +41,6 @@ IXEventDispatcher& Screens::menuEvents() {
     return *Root::getInstance();
 }
 
-void Screens::changeMenuButton(MenuButton style) {
-    Root::changeMenuButton(style == MenuButton::PAUSE ? Root::MENU_BUTTON_PAUSE : Root::MENU_BUTTON_HOME);
-}
-
 void Screens::showMenuBackground() {
     show(make<MenuBackground>());
 }

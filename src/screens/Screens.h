@@ -16,7 +16,6 @@ public:
     void showRoot(const Callback<>& onReady) override;
 
     IXEventDispatcher& menuEvents() override;
-    void changeMenuButton(MenuButton style) override;
 
     void showMenuBackground() override;
     void closeMenuBackground() override;

@@ -112,7 +112,6 @@ TEST_F(GameTest, ADeathLeadsToOneGameOverScreenThroughAnyPause) {
     host.runFor(4000);
     EXPECT_THAT(screens.open, ElementsAre("GameOver", "Gameoverlay"));
     EXPECT_TRUE(game().isGameRunning());
-    EXPECT_EQ(screens.menuButton, IGameScreens::MenuButton::HOME);
 }
 
 TEST_F(GameTest, LeavingFromAPauseOverTheGameOverScreenClosesEverythingButSparesTheHero) {

@@ -19,7 +19,6 @@ public:
 
     void showRoot(const Callback<>& onReady) override;
     IXEventDispatcher& menuEvents() override { return *this; }
-    void changeMenuButton(MenuButton style) override { menuButton = style; }
 
     void showMenuBackground() override { open.insert("MenuBackground"); }
     void closeMenuBackground() override { open.erase("MenuBackground"); }
@@ -36,7 +35,6 @@ public:
     void getHudAreas(std::vector<Rectangle>& areas) override { areas.clear(); }
 
     std::multiset<std::string> open;
-    MenuButton menuButton = MenuButton::HOME;
     Ref<XImage> vignette;
     Ref<XImage> tomatoIcon;
 };

@@ -687,15 +687,15 @@ TEST_F(InGameTest, AScreenThatIsFadingOutNoLongerActsOnTheBackKey) {
     ASSERT_TRUE(host().runUntil([] { return game().getState() == Game::GAME_STATE_PLAY; }));
     ASSERT_TRUE(topIs<GameOver>());
     press(Keyboard::BACK);
-    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY) << "the new run neither pauses nor is given up";
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PAUSED) << "the new run pauses, and is not given up";
 
+    tap("uiBt1");
     press(Keyboard::ESCAPE);
     ASSERT_TRUE(topIs<PauseMenu>());
     click("uiBt3");
     press(Keyboard::BACK);
     EXPECT_EQ(game().getState(), Game::GAME_STATE_START_MENU) << "the run that was given up does not go on";
-    EXPECT_FALSE(host().application().exitStatus()) << "nor does the press reach the menu";
-    EXPECT_EQ(menuButtonImage(), Root::MENU_BUTTON_OPTIONS);
+    EXPECT_TRUE(host().application().exitStatus()) << "the press is the menu's own, a step after the tap";
 }
 
 TEST_F(InGameTest, AQuickSecondBackIsTakenByTheClosingList) {

@@ -14,7 +14,6 @@ void GameModePlay::onEnter() {
     }
     IGameScreens& screens = IGameScreens::get();
     screens.showGameoverlay();
-    screens.changeMenuButton(IGameScreens::MenuButton::PAUSE);
     screens.closeLoading();
     screens.closeMenuBackground();
     registerXEventListener(screens.menuEvents(), IGameScreens::MENU_BUTTON_EVENT, {this, &GameModePlay::onMenuButton});

@@ -110,7 +110,6 @@ void GameOver::onContinueReply(Request& request) {
         return;
     }
     if (!isClosed()) {
-        Root::changeMenuButton(Root::MENU_BUTTON_PAUSE);
         trackContinue(Game::tobrik().deathsThisRound());
         Game::tobrik().resurrect();
         close();
@@ -119,7 +118,6 @@ void GameOver::onContinueReply(Request& request) {
 }
 
 void GameOver::playAgain() {
-    Root::changeMenuButton(Root::MENU_BUTTON_PAUSE);
     close();
     Game::getInstance().setState(Game::GAME_STATE_START_PLAY);
 }

@@ -5,6 +5,7 @@
 #include "game/entities/Hero.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/base/Numbers.h"
+#include "screens/Root.h"
 #include "screens/utils/Elements.h"
 #include "screens/utils/ResourceCounters.h"
 #include "system/locale/Locale.h"
@@ -27,6 +28,7 @@ Gameoverlay::Gameoverlay() : mScoreText(text::toUpper(Locale::translate("IDS_GAM
 
 void Gameoverlay::onCreated() {
     setName("Gameoverlay");
+    setMenuButton(Root::MENU_BUTTON_PAUSE); // from the start of the run, while the layout is still being read
     load("Gameoverlay.xml");
 }
 

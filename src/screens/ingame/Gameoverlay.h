@@ -15,6 +15,9 @@ public:
 
     void update(double delta) override;
 
+    /// Leaves the event to the play mode beneath, which pauses.
+    void onMenuButton(XEvent&) override {}
+
 private:
     void onLoadComplete() override;
 

@@ -41,7 +41,6 @@ void PauseMenu::onMenuButton(XEvent& event) {
 
 void PauseMenu::continuePlaying() {
     close();
-    Root::changeMenuButton(Root::MENU_BUTTON_PAUSE);
     Game::getInstance().resume();
 }
 
