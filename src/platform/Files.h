@@ -18,7 +18,8 @@ struct FileContent {
 /// Reads a whole file. It blocks, so anything large is read on the `Worker`.
 FileContent readFile(const std::string& path);
 
-/// Replaces a file so that a crash leaves either the old content or the new. Only the user can read it.
+/// Replaces a file so that a crash leaves either the old content or the new. Only the user can read it. On failure,
+/// `errno` tells why.
 bool writeFile(const std::string& path, std::string_view content);
 
 /// Removes what `writeFile` left beside this file when the program was killed.

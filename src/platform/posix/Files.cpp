@@ -37,6 +37,13 @@ FileContent failure(int error) {
     return {{}, std::generic_category().message(error), error == ENOENT};
 }
 
+/// Removes a file without changing `errno`, which still tells why it is removed.
+void discard(const std::string& path) {
+    const int error = errno;
+    unlink(path.c_str());
+    errno = error;
+}
+
 /// Repeats a read or write until all bytes have been moved.
 template <class Move>
 bool moveAll(std::size_t size, Move move) {
@@ -82,7 +89,7 @@ std::string writeTemporary(const std::string& path, std::string_view content) {
     }
     const auto writeRest = [&](std::size_t done) { return write(file, &content[done], content.size() - done); };
     if (!moveAll(content.size(), writeRest) || fsync(file) != 0) {
-        unlink(temporary.c_str());
+        discard(temporary);
         return {};
     }
     return temporary;
@@ -95,7 +102,7 @@ bool putInPlace(const std::string& temporary, const std::string& path, Move move
         return false;
     }
     if (!move(temporary)) {
-        unlink(temporary.c_str());
+        discard(temporary);
         return false;
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();

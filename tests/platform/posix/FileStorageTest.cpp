@@ -86,6 +86,8 @@ TEST_F(FileStorageTest, FullDiskLeavesTheOldRecord) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(flushed);
+    EXPECT_EQ(storage.open("record", DEVICE).failure(),
+              "cannot write " + mFolder.path("record.json") + ": File too large");
     EXPECT_EQ(mFolder.read("record.json"), R"({"value":1})");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.path()), {}), 2) << "the file and its spare";
 }
