@@ -11,8 +11,10 @@ struct FileContent {
     explicit operator bool() const { return error.empty(); }
 
     Bytes bytes;
-    std::string error;    ///< why the file could not be read
-    bool missing = false; ///< the reason is that there is no such file
+    std::string error;     ///< why the file could not be read
+    bool missing = false;  ///< the reason is that there is no such file
+    bool unopened = false; ///< the file may be whole, but it or a folder on its way could not be opened, as for want of
+                           ///< permission
 };
 
 /// Reads a whole file. It blocks, so anything large is read on the `Worker`.

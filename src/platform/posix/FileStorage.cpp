@@ -16,7 +16,7 @@ class Copy final {
 public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
-    /// A file that holds no JSON object is set aside.
+    /// A file that holds no JSON object is set aside. One that cannot be opened may be whole: it stays where it is.
     std::optional<Json> read() {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
@@ -25,7 +25,9 @@ public:
             mOnDisk = asText(file.bytes);
             return stored;
         }
-        if (!file.missing && !setFileAside(mPath)) {
+        if (file.unopened) {
+            mBlocked = "cannot read " + mPath + ": " + file.error;
+        } else if (!file.missing && !setFileAside(mPath)) {
             mBlocked = "cannot set " + mPath + " aside: " + std::strerror(errno);
         }
         return std::nullopt;

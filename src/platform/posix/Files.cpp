@@ -33,8 +33,8 @@ private:
     int mNumber;
 };
 
-FileContent failure(int error) {
-    return {{}, std::generic_category().message(error), error == ENOENT};
+FileContent failure(int error, bool opened) {
+    return {{}, std::generic_category().message(error), error == ENOENT, !opened && error != ENOENT};
 }
 
 /// Removes a file without changing `errno`, which still tells why it is removed.
@@ -116,14 +116,14 @@ FileContent readFile(const std::string& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (file < 0 || fstat(file, &status) != 0) {
-        return failure(errno);
+        return failure(errno, file >= 0);
     }
     if (!S_ISREG(status.st_mode)) {
         return {{}, "Not a file"};
     }
     Bytes bytes(status.st_size);
     if (!moveAll(bytes.size(), [&](std::size_t done) { return read(file, &bytes[done], bytes.size() - done); })) {
-        return failure(EIO);
+        return failure(EIO, true);
     }
     return {std::move(bytes), {}};
 }
