@@ -14,7 +14,7 @@
 namespace tobrik {
 namespace {
 
-constexpr double KEY_NUMBERS = 0x1p40; // so many that two saves never draw the same keys
+constexpr double KEY_NUMBERS = 0x1p32;
 
 std::string protectedKey(std::string_view keys, const char* name) {
     return std::string(keys) + '/' + name;
@@ -29,16 +29,23 @@ std::string copyKeys(std::string_view name) {
     return ownKeys() + "/replaced/" + std::string(name);
 }
 
-/// Keys that no record or copy names yet.
-std::string newKeys() {
-    return fmt::format("{}/{:010x}", ownKeys(), toInt<std::uint64_t>(platform::secureRandom() * KEY_NUMBERS));
-}
-
 platform::CredentialStore& credentials() {
     return Platform::get().credentials();
 }
 
 } // namespace
+
+/// Keys that no record or copy names yet; that of a record that could not be read may hold the only password there is.
+std::string RecordStore::newKeys() const {
+    for (;;) {
+        std::string keys =
+            fmt::format("{}/{:08x}", ownKeys(), toInt<std::uint32_t>(platform::secureRandom() * KEY_NUMBERS));
+        const auto lookup = credentials().read(protectedKey(keys, PASSWORD));
+        if (keys != mKeys && keys != mPendingKeys && !lookup.secret) {
+            return keys;
+        }
+    }
+}
 
 void RecordStore::read(Json& record) {
     const Json stored = LocalRecord::read();

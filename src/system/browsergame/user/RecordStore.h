@@ -74,6 +74,7 @@ private:
         OWN,    ///< keys that this store made for the record
     };
 
+    std::string newKeys() const;
     void readCredential(Credential& credential, Json& record);
     Wanted wanted(const Credential& credential, const Json& record) const;
     bool isInPlace(const Credential& credential, const std::optional<std::string>& value) const;
