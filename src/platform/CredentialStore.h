@@ -20,6 +20,9 @@ public:
 
     /// Stores the secret, or removes the entry if there is none. Returns whether that worked.
     virtual bool write(const std::string& key, const std::optional<std::string>& secret) = 0;
+
+    /// Why the last write failed, naming where the secrets are kept and the system's reason.
+    virtual std::string failure() const = 0;
 };
 
 } // namespace tobrik::platform

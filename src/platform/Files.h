@@ -11,14 +11,17 @@ struct FileContent {
     explicit operator bool() const { return error.empty(); }
 
     Bytes bytes;
-    std::string error;    ///< why the file could not be read
-    bool missing = false; ///< the reason is that there is no such file
+    std::string error;     ///< why the file could not be read
+    bool missing = false;  ///< the reason is that there is no such file
+    bool unopened = false; ///< the file may be whole, but it or a folder on its way could not be opened, as for want of
+                           ///< permission
 };
 
 /// Reads a whole file. It blocks, so anything large is read on the `Worker`.
 FileContent readFile(const std::string& path);
 
-/// Replaces a file so that a crash leaves either the old content or the new. Only the user can read it.
+/// Replaces a file so that a crash leaves either the old content or the new. Only the user can read it. On failure,
+/// `errno` tells why.
 bool writeFile(const std::string& path, std::string_view content);
 
 /// Removes what `writeFile` left beside this file when the program was killed.

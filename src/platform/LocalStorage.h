@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string>
 #include <string_view>
 
 namespace tobrik::platform {
@@ -20,6 +21,9 @@ public:
     /// Keeps this data beside the store under a name of its own, which nothing writes over, and returns whether it
     /// reached the disk. Put in place of the store, it would be read like the store.
     virtual bool setAside(const nlohmann::ordered_json& data) = 0;
+
+    /// Why the store cannot be saved, naming its file and the system's reason; empty while it can.
+    virtual std::string failure() const = 0;
 };
 
 /// The stores of this player.

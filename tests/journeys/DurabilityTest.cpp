@@ -240,6 +240,51 @@ TEST_F(DurabilityTest, TheGameStartsInAReadOnlyFolder) {
     expectSavings();
 }
 
+// What the game may not open or write is no damage: it stays as it is, and the game plays without saving and says so.
+TEST_F(DurabilityTest, AStoreThatTheGameMayNotUseIsLeftAsItIsAndSaidOnce) {
+    const std::string folder = mUserFolder.path("server");
+    const std::string moved = mUserFolder.path("moved");
+    const std::pair<std::string, std::function<void(bool)>> cases[] = {
+        {"cannot read " + mUserFolder.path(RECORD) + ": Permission denied",
+         [&](bool block) {
+             fs::permissions(mUserFolder.path(RECORD), fs::perms::owner_write | fs::perms::owner_read,
+                             block ? fs::perm_options::remove : fs::perm_options::add);
+         }},
+        {"cannot read " + mUserFolder.path(RECORD) + ": Not a directory",
+         [&](bool block) {
+             if (block) {
+                 fs::rename(folder, moved);
+                 mUserFolder.write("server", "a file");
+             } else {
+                 fs::remove(folder);
+                 fs::rename(moved, folder);
+             }
+         }},
+        {"cannot write " + mUserFolder.path(RECORD) + ": Permission denied",
+         [&](bool block) {
+             fs::permissions(folder, fs::perms::owner_write, block ? fs::perm_options::remove : fs::perm_options::add);
+         }},
+    };
+    session([&] { saveUp(); });
+    for (const auto& [reason, block] : cases) {
+        SCOPED_TRACE(reason);
+        block(true);
+        inChild([&] {
+            dropPrivileges();
+            launchProfile();
+            startUp();
+            profile().writeLocalData();
+            EXPECT_THAT(mHost->application().traceLines,
+                        testing::Contains("[APP] Playing without saving: " + reason).Times(1));
+            EXPECT_THAT(mHost->application().traceLines,
+                        testing::Contains(testing::HasSubstr("Playing without saving")).Times(1));
+        });
+        block(false);
+        EXPECT_FALSE(fs::exists(mUserFolder.path(RECORD) + ".broken"));
+        expectSavings();
+    }
+}
+
 TEST_F(DurabilityTest, AnUnwritableDatabaseDoesNotCostTheGuest) {
     session([&] { saveUp(); });
     fs::permissions(mUser.database(), fs::perms::owner_read);

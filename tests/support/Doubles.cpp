@@ -1,8 +1,48 @@
 #include "support/Doubles.h"
 
+#include <nlohmann/json.hpp>
+
 #include <stdexcept>
 
 namespace tobrik::test {
+namespace {
+
+class StoppableStore final : public platform::LocalStore {
+public:
+    StoppableStore(StoppableStorage& storage, platform::LocalStore& store) : mStorage(storage), mStore(store) {}
+
+    nlohmann::ordered_json& data() override { return mStore.data(); }
+    bool flush() override { return mStorage.mayWrite() && mStore.flush(); }
+    bool setAside(const nlohmann::ordered_json& data) override { return mStorage.mayWrite() && mStore.setAside(data); }
+    std::string failure() const override { return mStorage.writesLeft == 0 ? "stopped" : mStore.failure(); }
+
+private:
+    StoppableStorage& mStorage;
+    platform::LocalStore& mStore;
+};
+
+} // namespace
+
+platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope) {
+    std::unique_ptr<platform::LocalStore>& store =
+        mStores[std::string(name) + (scope == Scope::DEVICE ? "/device" : "")];
+    if (!store) {
+        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope));
+    }
+    return *store;
+}
+
+bool StoppableStorage::mayWrite() {
+    if (writesLeft && *writesLeft == 0) {
+        stopped = true;
+        return false;
+    }
+    if (writesLeft) {
+        --*writesLeft;
+    }
+    ++numWrites;
+    return true;
+}
 
 void ScriptedHardware::becomeAndroid(const std::string& model, int sdkLevel) {
     manufacturerText = "Android Linux";

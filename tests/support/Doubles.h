@@ -2,12 +2,15 @@
 
 #include "platform/CredentialStore.h"
 #include "platform/Hardware.h"
+#include "platform/LocalStorage.h"
 #include "platform/MotionSensor.h"
 #include "platform/SocialSdk.h"
 #include "platform/sdl/SdlApplication.h"
 
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 // What the test host puts in place of the parts of a device that a test cannot have, or must not disturb.
 
@@ -108,11 +111,32 @@ public:
     bool write(const std::string& key, const std::optional<std::string>& secret) override {
         return !locked && mStore.write(key, secret);
     }
+    std::string failure() const override { return locked ? "the keyring is locked" : mStore.failure(); }
 
     bool locked = false;
 
 private:
     CredentialStore& mStore;
+};
+
+/// The real local storage, which can be told to stop writing after so many writes, as a kill would stop it. Each flush
+/// of a store and each copy set aside is one write, and the credentials' store counts with the others.
+class StoppableStorage final : public platform::LocalStorage {
+public:
+    explicit StoppableStorage(LocalStorage& storage) : mStorage(storage) {}
+
+    platform::LocalStore& open(std::string_view name, Scope scope) override;
+
+    /// Whether one more write may reach the disk; counts it if so.
+    bool mayWrite();
+
+    std::optional<int> writesLeft; ///< no limit if empty
+    int numWrites = 0;             ///< that reached the disk
+    bool stopped = false;          ///< a write has been refused
+
+private:
+    LocalStorage& mStorage;
+    StringMap<std::unique_ptr<platform::LocalStore>> mStores;
 };
 
 /// What the game's trackers have reported.

@@ -75,6 +75,7 @@ public:
     RecordingApplication& application() override { return mApplication; }
     ScriptedHardware& hardware() override { return mHardware; }
     ScriptedMotionSensor& motionSensor() override { return mMotionSensor; }
+    StoppableStorage& storage() override { return mStorage; }
     LockableCredentials& credentials() override { return mCredentials; }
     ScriptedSocialSdk& socialSdk() override { return mSocialSdk; }
     std::unique_ptr<platform::Tracker> createTracker(const std::string& propertyID) override;
@@ -95,6 +96,7 @@ private:
     RecordingApplication mApplication;
     ScriptedHardware mHardware;
     ScriptedMotionSensor mMotionSensor;
+    StoppableStorage mStorage{DesktopPlatform::storage()}; // comes before the credentials, which are stored in it
     LockableCredentials mCredentials{DesktopPlatform::credentials()};
     ScriptedSocialSdk mSocialSdk;
     std::uint32_t mNow = START_TIME;

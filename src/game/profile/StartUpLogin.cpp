@@ -95,6 +95,14 @@ void StartUpLogin::onCanvasGuest(Request& request) {
 }
 
 void StartUpLogin::onStoredLogin(Request& request) {
+    // The registration may have reached the server, but not the record.
+    if (request.getErrorCode() != Errors::WRONG_CREDENTIALS ||
+        !mAccount->loginAsRegistered({this, &StartUpLogin::onLastLogin})) {
+        onLastLogin(request);
+    }
+}
+
+void StartUpLogin::onLastLogin(Request& request) {
     // Only a server that says the login is wrong or the account gone has spoken against the account.
     const int code = request.getErrorCode();
     if (code == Errors::WRONG_CREDENTIALS || code == Errors::ENTITY_NOT_FOUND) {

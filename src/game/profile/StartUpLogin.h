@@ -31,6 +31,7 @@ private:
 
     // With the stored name and password.
     void onStoredLogin(Request& request);
+    void onLastLogin(Request& request);
 
     void finish();
 

@@ -28,4 +28,8 @@ bool FileCredentialStore::write(const std::string& key, const std::optional<std:
     return false;
 }
 
+std::string FileCredentialStore::failure() const {
+    return mStore.failure();
+}
+
 } // namespace tobrik::platform

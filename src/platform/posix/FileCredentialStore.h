@@ -13,6 +13,7 @@ public:
 
     Lookup read(const std::string& key) override;
     bool write(const std::string& key, const std::optional<std::string>& secret) override;
+    std::string failure() const override;
 
 private:
     LocalStore& mStore;

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
+
 namespace tobrik::platform {
 namespace {
 
@@ -13,7 +16,7 @@ class Copy final {
 public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
-    /// A file that holds no JSON object is set aside.
+    /// A file that holds no JSON object is set aside. One that cannot be opened may be whole: it stays where it is.
     std::optional<Json> read() {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
@@ -22,24 +25,32 @@ public:
             mOnDisk = asText(file.bytes);
             return stored;
         }
-        mBlocked = !file.missing && !setFileAside(mPath);
+        if (file.unopened) {
+            mBlocked = "cannot read " + mPath + ": " + file.error;
+        } else if (!file.missing && !setFileAside(mPath)) {
+            mBlocked = "cannot set " + mPath + " aside: " + std::strerror(errno);
+        }
         return std::nullopt;
     }
 
-    bool write(const std::string& text) {
+    /// Gives why, if it fails.
+    std::string write(const std::string& text) {
         if (text != mOnDisk) {
-            if (mBlocked || !writeFile(mPath, text)) {
-                return false;
+            if (!mBlocked.empty()) {
+                return mBlocked;
+            }
+            if (!writeFile(mPath, text)) {
+                return "cannot write " + mPath + ": " + std::strerror(errno);
             }
             mOnDisk = text;
         }
-        return true;
+        return {};
     }
 
 private:
     std::string mPath;
     std::string mOnDisk;
-    bool mBlocked = false; // an unreadable file is still in the way
+    std::string mBlocked; // why a file that is still in the way cannot be written over
 };
 
 /// Kept twice, since the stores are the only key to a guest's account.
@@ -58,7 +69,8 @@ public:
 
     bool flush() override {
         const std::string text = json::dump(mData);
-        if (!mMain.write(text)) {
+        mFailure = mMain.write(text);
+        if (!mFailure.empty()) {
             return false;
         }
         mSpare.write(text);
@@ -67,11 +79,14 @@ public:
 
     bool setAside(const Json& data) override { return writeFileAside(mPath, ".replaced", json::dump(data)); }
 
+    std::string failure() const override { return mFailure; }
+
 private:
     const std::string mPath;
     Copy mMain;
     Copy mSpare;
     Json mData = Json::object();
+    std::string mFailure;
 };
 
 } // namespace

@@ -33,8 +33,15 @@ private:
     int mNumber;
 };
 
-FileContent failure(int error) {
-    return {{}, std::generic_category().message(error), error == ENOENT};
+FileContent failure(int error, bool opened) {
+    return {{}, std::generic_category().message(error), error == ENOENT, !opened && error != ENOENT};
+}
+
+/// Removes a file without changing `errno`, which still tells why it is removed.
+void discard(const std::string& path) {
+    const int error = errno;
+    unlink(path.c_str());
+    errno = error;
 }
 
 /// Repeats a read or write until all bytes have been moved.
@@ -82,7 +89,7 @@ std::string writeTemporary(const std::string& path, std::string_view content) {
     }
     const auto writeRest = [&](std::size_t done) { return write(file, &content[done], content.size() - done); };
     if (!moveAll(content.size(), writeRest) || fsync(file) != 0) {
-        unlink(temporary.c_str());
+        discard(temporary);
         return {};
     }
     return temporary;
@@ -95,7 +102,7 @@ bool putInPlace(const std::string& temporary, const std::string& path, Move move
         return false;
     }
     if (!move(temporary)) {
-        unlink(temporary.c_str());
+        discard(temporary);
         return false;
     }
     const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -109,14 +116,14 @@ FileContent readFile(const std::string& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (file < 0 || fstat(file, &status) != 0) {
-        return failure(errno);
+        return failure(errno, file >= 0);
     }
     if (!S_ISREG(status.st_mode)) {
         return {{}, "Not a file"};
     }
     Bytes bytes(status.st_size);
     if (!moveAll(bytes.size(), [&](std::size_t done) { return read(file, &bytes[done], bytes.size() - done); })) {
-        return failure(EIO);
+        return failure(EIO, true);
     }
     return {std::move(bytes), {}};
 }

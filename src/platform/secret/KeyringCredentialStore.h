@@ -19,6 +19,9 @@ public:
     Lookup read(const std::string& key) override;
     bool write(const std::string& key, const std::optional<std::string>& secret) override;
 
+    /// Only the file can fail a write: a secret that the keyring refuses goes to the file.
+    std::string failure() const override { return mFile.failure(); }
+
 private:
     FileCredentialStore mFile;
     const std::string mOwner;

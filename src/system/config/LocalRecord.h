@@ -19,12 +19,15 @@ public:
     /// An empty object if no record is stored.
     static Json read();
 
-    /// Returns whether the record reached the disk.
+    /// Returns whether the record reached the disk. If not, what is stored stays as it was, and the reason is said.
     static bool write(const Json& record);
 
     /// Keeps a copy of the store, with this record in place of the current one, that nothing writes over. Returns
     /// whether it reached the disk.
     static bool setAside(const Json& record);
+
+    /// Says why a save failed, naming the file, unless a failure has been said since the last save that worked.
+    static void reportFailure(std::string_view reason);
 };
 
 } // namespace tobrik

@@ -5,9 +5,14 @@
 #include "server/GameServer.h"
 #include "system/config/LocalRecord.h"
 
+#include <filesystem>
+
 namespace tobrik {
 namespace {
 
+namespace fs = std::filesystem;
+
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -34,6 +39,47 @@ protected:
         for (const std::string& secret : secrets) {
             EXPECT_THAT(plainRecord(), Not(HasSubstr('"' + secret + '"')));
             EXPECT_THAT(mHost->application().traceLines, testing::Each(Not(HasSubstr(secret))));
+        }
+    }
+
+    /// Stops the writes of `change` after each number of them in turn, as a kill would stop them. Each time, the next
+    /// start must log in with the stored password to the account before the change or to the one after it, and a
+    /// guest that has made way must be in its copy, ready to be put back.
+    void expectEveryStopToLeaveALogin(const std::function<void()>& prepare, const std::function<void()>& change) {
+        for (int writes = 0;; ++writes) {
+            SCOPED_TRACE(writes);
+            mHost.reset();
+            mServer.reset();
+            fs::remove_all(mUserFolder.path("server"));
+            mServerOptions.database = mUserFolder.path("server" + std::to_string(writes) + ".db");
+            restart();
+            prepare();
+            mHost->settle();
+            const std::string before = profile().getID();
+            const std::string beforePassword = profile().getPassword();
+
+            mHost->storage().writesLeft = writes;
+            change();
+            if (mHost->storage().stopped) {
+                mServer.reset(); // a program killed before its request went out sends nothing
+            }
+            mHost->settle();
+            const std::string after = profile().getID();
+            const bool stopped = mHost->storage().stopped;
+
+            restart();
+            EXPECT_TRUE(profile().isLoggedIn());
+            EXPECT_THAT(profile().getID(), AnyOf(before, after));
+            if (profile().getID() != before && fs::exists(mUserFolder.path("server/Fenwold.json.replaced"))) {
+                fs::rename(mUserFolder.path("server/Fenwold.json.replaced"), mUserFolder.path("server/Fenwold.json"));
+                restart();
+                EXPECT_EQ(profile().getID(), before);
+                EXPECT_EQ(profile().getPassword(), beforePassword);
+                EXPECT_TRUE(profile().isLoggedIn());
+            }
+            if (!stopped || HasFailure()) {
+                return;
+            }
         }
     }
 
@@ -138,6 +184,30 @@ TEST_F(ProfileManagerTest, TheAccountOutlastsAServerThatIsDownAndALockedKeyring)
     startUp();
     EXPECT_TRUE(profile().isLoggedIn());
     EXPECT_EQ(profile().getID(), id);
+}
+
+constexpr const char* DIGEST = "0123456789abcdef0123456789abcdef";
+
+void registerAda() {
+    ProfileManager::getInstance().registerUser("Ada", "ada@cave.org", DIGEST);
+}
+
+TEST_F(ProfileManagerTest, AKillDuringALogInOverAGuestLeavesOneAccountOrTheOther) {
+    expectEveryStopToLeaveALogin(
+        [this] {
+            registerAda();
+            mHost->settle();
+            profile().createUser();
+        },
+        [] { ProfileManager::getInstance().login("ada@cave.org", DIGEST); });
+}
+
+TEST_F(ProfileManagerTest, AKillDuringALogOutLeavesOneAccountOrTheOther) {
+    expectEveryStopToLeaveALogin(registerAda, [] { ProfileManager::getInstance().createUser(); });
+}
+
+TEST_F(ProfileManagerTest, AKillDuringARegistrationLeavesTheAccountWithinReach) {
+    expectEveryStopToLeaveALogin([] {}, registerAda);
 }
 
 TEST_F(ProfileManagerTest, AGameThatIsTooOldStopsAtItsScreen) {

@@ -28,12 +28,12 @@ constexpr const char* ACCOUNT_GONE = R"({"error": {"code": 5}})";
 constexpr const char* BAD_TOKEN = R"({"error": {"code": 10}})";
 constexpr const char* NO_ANSWER = "<html>";
 
-/// While it lives, no file can grow.
+/// While it lives, no file can grow beyond so many bytes.
 class FullDisk final {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t bytes = 0) {
         getrlimit(RLIMIT_FSIZE, &mUsual);
-        const rlimit full{0, mUsual.rlim_max};
+        const rlimit full{bytes, mUsual.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &full);
     }
@@ -291,6 +291,74 @@ TEST_F(StartUpLoginTest, AGuestThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_FALSE(profile().isLoggedIn());
     EXPECT_EQ(profile().getID(), "old");
 }
+
+TEST_F(StartUpLoginTest, ARecordThatCannotBeSavedIsSaidOnceAndLeavesTheGuestItsPassword) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const std::string password = profile().getPassword();
+    queueReply(LOGIN,
+               R"({"data": {"_id": "other", "name": ")" + std::string(5000, 'n') + R"(", "token": "other-session"}})");
+    {
+        const FullDisk full(4096);
+        EXPECT_EQ(outcomeOf([](auto& done) { profile().login("ada@cave.org", "digest", done); }), 0);
+        profile().writeLocalData();
+    }
+    EXPECT_EQ(profile().getID(), "other"); // the game plays on
+    const std::string said =
+        "[APP] Playing without saving: cannot write " + mUserFolder.path("server/Fenwold.json") + ": File too large";
+    EXPECT_EQ(std::ranges::count(mHost->application().traceLines, said), 1);
+
+    launch(mServer.address());
+    EXPECT_EQ(profile().getID(), "guest");
+    EXPECT_EQ(profile().getPassword(), password);
+}
+
+/// What both copies of the record are turned into; a folder if there is no content.
+struct Damage {
+    const char* name;
+    std::optional<std::string> content;
+};
+
+class UnreadableRecordTest : public StartUpLoginTest, public testing::WithParamInterface<Damage> {};
+
+// The record that takes the place of one that cannot be read leaves the old one's credentials, so that the old record
+// logs in again once it is mended.
+TEST_P(UnreadableRecordTest, KeepsTheCredentialsOfTheRecordThatItReplaces) {
+    queueReply(CREATE, R"({"data": {"_id": "first", "name": "Guest1", "token": "first-session"}})");
+    startUp();
+    const std::string password = profile().getPassword();
+    const std::string whole = plainRecord();
+    for (const char* file : {"server/Fenwold.json", "server/Fenwold.json.spare"}) {
+        if (const auto& content = GetParam().content) {
+            mUserFolder.write(file, *content == "cut" ? whole.substr(0, whole.size() / 2) : *content);
+        } else {
+            std::filesystem::remove(mUserFolder.path(file));
+            std::filesystem::create_directory(mUserFolder.path(file));
+        }
+    }
+    launch(mServer.address());
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    EXPECT_EQ(profile().getID(), "new");
+    EXPECT_TRUE(std::filesystem::exists(mUserFolder.path("server/Fenwold.json.spare.broken")))
+        << "both copies are kept";
+
+    mUserFolder.write("server/Fenwold.json", whole);
+    launch(mServer.address());
+    EXPECT_EQ(profile().getID(), "first");
+    EXPECT_EQ(profile().getPassword(), password);
+}
+
+const Damage DAMAGES[] = {
+    {"CutShort", "cut"},
+    {"Empty", ""},
+    {"Folder", std::nullopt},
+    {"List", "[1, 2]"},
+    {"InvalidUtf8", "{\"userID\": \"\xff\"}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableRecordTest, testing::ValuesIn(DAMAGES),
+                         [](const auto& info) { return info.param.name; });
 
 /// An operation on the account, and the function that it calls.
 struct AccountOperation {

@@ -46,6 +46,16 @@ TEST_F(FileStorageTest, SetsUnreadableStoresAside) {
     }
 }
 
+TEST_F(FileStorageTest, AServerFolderThatIsAFileIsLeftAloneAndNamedAsTheReason) {
+    mFolder.write("one", "not a folder");
+    FileStorage storage = storageFor("one");
+    LocalStore& store = storage.open("record", SERVER);
+    EXPECT_TRUE(store.data().empty());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.failure(), "cannot read " + mFolder.path("one/record.json") + ": Not a directory");
+    EXPECT_EQ(mFolder.read("one"), "not a folder");
+}
+
 TEST_F(FileStorageTest, TakesForACopyOnlyANameThatNoFileHas) {
     // Names that a check takes for free, as it would while another game is about to take them.
     for (const char* taken : {"record.json.broken", "record.json.replaced"}) {
@@ -86,6 +96,8 @@ TEST_F(FileStorageTest, FullDiskLeavesTheOldRecord) {
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_FALSE(flushed);
+    EXPECT_EQ(storage.open("record", DEVICE).failure(),
+              "cannot write " + mFolder.path("record.json") + ": File too large");
     EXPECT_EQ(mFolder.read("record.json"), R"({"value":1})");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.path()), {}), 2) << "the file and its spare";
 }

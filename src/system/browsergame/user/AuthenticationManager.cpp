@@ -108,6 +108,8 @@ void AuthenticationManager::onLogin(Request& request) {
 
 void AuthenticationManager::registerUser(const std::string& name, const std::string& email, const std::string& password,
                                          const RequestCallback& callback) {
+    // Once the server has it, the stored login no longer works; a kill before the record is saved must not lose both.
+    mStore.keepPendingLogin(record(), {email, password});
     call("user/register", {{"email", email}, {"password", password}, {"username", name}},
          {this, &AuthenticationManager::onUserRegistered}, callback);
 }
@@ -122,6 +124,14 @@ void AuthenticationManager::onUserRegistered(Request& request) {
         storeLogin(json::textAt(request.getParams(), "email"), request);
     }
     callBack(request);
+}
+
+bool AuthenticationManager::loginAsRegistered(const RequestCallback& callback) {
+    const auto pending = mStore.pendingLogin(record());
+    if (pending) {
+        login(pending->name, pending->password, callback);
+    }
+    return pending.has_value();
 }
 
 void AuthenticationManager::loginWithFacebook(const std::string& token, const RequestCallback& callback,
@@ -177,6 +187,7 @@ void AuthenticationManager::storeLogin(const std::string& loginName, const Reque
     setUserLoginName(loginName);
     setPassword(json::textAt(request.getParams(), "password"));
     setID(json::textAt(request.getData(), "_id"));
+    record().erase(RecordStore::PENDING_LOGIN);
     writeLocalData();
     onLoggedIn();
 }

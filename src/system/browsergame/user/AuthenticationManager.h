@@ -36,6 +36,10 @@ public:
     void registerUser(const std::string& name, const std::string& email, const std::string& password,
                       const RequestCallback& callback = nullptr);
 
+    /// Logs in with the login that a registration kept, which the server may have taken up while the record could not
+    /// be saved. Returns false, and calls nobody, if there is none.
+    bool loginAsRegistered(const RequestCallback& callback);
+
     /// `tryLogin` makes no difference: the login is always tried.
     void loginWithFacebook(const std::string& token, const RequestCallback& callback = nullptr, bool tryLogin = true);
     void registerWithFacebook(const RequestCallback& callback = nullptr);

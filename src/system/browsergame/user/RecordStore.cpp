@@ -1,24 +1,51 @@
 #include "system/browsergame/user/RecordStore.h"
 
 #include "platform/CredentialStore.h"
+#include "platform/Crypto.h"
 #include "platform/Platform.h"
+#include "platform/base/Numbers.h"
 #include "system/config/LocalRecord.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <cstdint>
 
 namespace tobrik {
 namespace {
+
+constexpr double KEY_NUMBERS = 0x1p32;
 
 std::string protectedKey(std::string_view keys, const char* name) {
     return std::string(keys) + '/' + name;
 }
 
-/// Where the credentials of the record in use are kept.
+/// Where an older game kept the credentials of the record in use, and where all keys of this record begin.
 const std::string& ownKeys() {
     return LocalRecord::sContext;
 }
 
+std::string copyKeys(std::string_view name) {
+    return ownKeys() + "/replaced/" + std::string(name);
+}
+
+platform::CredentialStore& credentials() {
+    return Platform::get().credentials();
+}
+
 } // namespace
+
+/// Keys that no record or copy names yet; that of a record that could not be read may hold the only password there is.
+std::string RecordStore::newKeys() const {
+    for (;;) {
+        std::string keys =
+            fmt::format("{}/{:08x}", ownKeys(), toInt<std::uint32_t>(platform::secureRandom() * KEY_NUMBERS));
+        const auto lookup = credentials().read(protectedKey(keys, PASSWORD));
+        if (keys != mKeys && keys != mPendingKeys && !lookup.secret) {
+            return keys;
+        }
+    }
+}
 
 void RecordStore::read(Json& record) {
     const Json stored = LocalRecord::read();
@@ -26,12 +53,24 @@ void RecordStore::read(Json& record) {
         return;
     }
     record.update(stored);
-    // A copy that has been put in place of the record names where its credentials are.
-    mReadFrom = json::textAt(stored, CREDENTIALS);
     record.erase(CREDENTIALS);
+    mPendingKeys = json::textAt(json::member(stored, PENDING_LOGIN), CREDENTIALS);
+    const Json& named = json::member(stored, CREDENTIALS);
+    if (!stored.contains(CREDENTIALS)) {
+        mKeys = ownKeys();
+        mKind = Keys::SHARED;
+    } else if (const std::string keys = json::text(named); !keys.empty()) {
+        mKeys = keys;
+        mKind = keys.starts_with(copyKeys("")) ? Keys::COPY : Keys::OWN;
+    }
     for (Credential& credential : mCredentials) {
-        if (!json::member(stored, credential.name).is_string()) {
-            record.erase(credential.name);
+        if (json::member(stored, credential.name).is_string()) {
+            continue; // in plain form, until the next save moves it
+        }
+        record.erase(credential.name);
+        if (mKind == Keys::NONE) {
+            credential.state = Credential::State::KNOWN;
+        } else {
             readCredential(credential, record);
         }
     }
@@ -49,43 +88,60 @@ bool RecordStore::completeCredentials(Json& record) {
     return true;
 }
 
-void RecordStore::write(const Json& record) {
-    const Json stored = LocalRecord::read();
+bool RecordStore::write(Json& record) {
+    completeCredentials(record);
+    std::array<Wanted, 2> values;
+    bool areKnown = true;
+    bool areInPlace = true;
+    for (std::size_t index = 0; index < mCredentials.size(); ++index) {
+        Credential& credential = mCredentials[index];
+        values[index] = wanted(credential, record);
+        areKnown = areKnown && values[index];
+        areInPlace = areInPlace && values[index] && isInPlace(credential, *values[index]);
+    }
     Json plain = record;
-    bool areOwn = true; // all credentials are kept under the record's own keys
-    for (Credential& credential : mCredentials) {
-        if (!record.contains(credential.name)) {
-            areOwn = areOwn && credential.state != Credential::State::UNREADABLE;
-            continue;
-        }
-        const Json& value = record.at(credential.name);
-        const bool isProtected = writeCredential(credential, value);
-        areOwn = areOwn && isProtected;
-        // A credential that was found in plain form stays there until it is safe elsewhere; none is ever put there.
-        const bool wasPlain = value.is_string() && value == json::member(stored, credential.name);
-        if (isProtected || !wasPlain) {
-            plain.erase(credential.name);
-        }
+    plain.erase(CREDENTIALS);
+    for (const Credential& credential : mCredentials) {
+        plain.erase(credential.name);
     }
-    if (areOwn) {
-        mReadFrom.clear();
-    } else if (!mReadFrom.empty()) {
-        plain[CREDENTIALS] = mReadFrom;
+    const Json stored = LocalRecord::read();
+    const bool keysAreFinal = mKind == Keys::NONE || mKind == Keys::OWN;
+    if (!areKnown || (areInPlace && keysAreFinal)) {
+        return writeInPlace(std::move(plain), stored, values);
     }
-    LocalRecord::write(plain);
+
+    const std::string keys = newKeys();
+    if (!moveTo(keys, values)) {
+        remove(keys);
+        return writeInPlace(std::move(plain), stored, values);
+    }
+    plain[CREDENTIALS] = keys;
+    if (!flush(plain)) {
+        remove(keys);
+        return false;
+    }
+    if (mKind == Keys::SHARED || mKind == Keys::OWN) {
+        remove(mKeys); // nothing names them any more; a copy's stay for the copy
+    }
+    mKeys = keys;
+    mKind = Keys::OWN;
+    for (std::size_t index = 0; index < mCredentials.size(); ++index) {
+        mCredentials[index].state = Credential::State::KNOWN;
+        mCredentials[index].stored = *values[index];
+    }
+    return true;
 }
 
 bool RecordStore::setAside(Json& record, std::string_view name) {
     if (!completeCredentials(record)) {
         return false; // the credentials that it lacks would be lost with the record
     }
-    const std::string keys = ownKeys() + "/replaced/" + std::string(name);
+    const std::string keys = copyKeys(name);
     Json copy = record;
     copy[CREDENTIALS] = keys;
     for (const Credential& credential : mCredentials) {
         const Json& value = json::member(record, credential.name);
-        if (value.is_string() &&
-            !Platform::get().credentials().write(protectedKey(keys, credential.name), value.get<std::string>())) {
+        if (value.is_string() && !credentials().write(protectedKey(keys, credential.name), value.get<std::string>())) {
             return false;
         }
         copy.erase(credential.name);
@@ -93,33 +149,113 @@ bool RecordStore::setAside(Json& record, std::string_view name) {
     return LocalRecord::setAside(copy);
 }
 
+bool RecordStore::keepPendingLogin(Json& record, const Login& login) {
+    const std::string keys = newKeys();
+    if (!credentials().write(protectedKey(keys, PASSWORD), login.password)) {
+        return false;
+    }
+    record[PENDING_LOGIN] = {{"userLoginName", login.name}, {CREDENTIALS, keys}};
+    if (!write(record)) {
+        record.erase(PENDING_LOGIN);
+        remove(keys);
+        return false;
+    }
+    return true;
+}
+
+std::optional<RecordStore::Login> RecordStore::pendingLogin(const Json& record) {
+    const Json& pending = json::member(record, PENDING_LOGIN);
+    const std::string keys = json::textAt(pending, CREDENTIALS);
+    if (keys.empty() || keys != mPendingKeys) {
+        return std::nullopt;
+    }
+    const auto password = credentials().read(protectedKey(keys, PASSWORD)).secret;
+    if (!password) {
+        return std::nullopt;
+    }
+    return Login{json::textAt(pending, "userLoginName"), *password};
+}
+
 void RecordStore::readCredential(Credential& credential, Json& record) {
-    const auto lookup =
-        Platform::get().credentials().read(protectedKey(mReadFrom.empty() ? ownKeys() : mReadFrom, credential.name));
+    const auto lookup = credentials().read(protectedKey(mKeys, credential.name));
     if (!lookup.readable) {
         credential.state = Credential::State::UNREADABLE;
-    } else if (mReadFrom.empty()) {
-        credential.state = Credential::State::KNOWN;
-        credential.stored = lookup.secret;
-    } else {
-        credential.state = Credential::State::UNKNOWN; // so that the next save keeps it under the record's own key
+        return;
     }
+    credential.state = Credential::State::KNOWN;
+    credential.stored = lookup.secret;
     if (lookup.secret) {
         record[credential.name] = *lookup.secret;
     }
 }
 
-bool RecordStore::writeCredential(Credential& credential, const Json& value) {
-    const auto secret = value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
-    if (credential.state == Credential::State::KNOWN && credential.stored == secret) {
-        return true;
+RecordStore::Wanted RecordStore::wanted(const Credential& credential, const Json& record) const {
+    if (const Json& value = json::member(record, credential.name); value.is_string()) {
+        return std::optional(value.get<std::string>());
     }
-    if (!Platform::get().credentials().write(protectedKey(ownKeys(), credential.name), secret)) {
+    if (record.contains(credential.name)) {
+        return std::optional<std::string>();
+    }
+    if (credential.state == Credential::State::UNREADABLE) {
+        return std::nullopt;
+    }
+    return credential.state == Credential::State::KNOWN ? credential.stored : std::nullopt;
+}
+
+bool RecordStore::isInPlace(const Credential& credential, const std::optional<std::string>& value) const {
+    return credential.state == Credential::State::KNOWN ? credential.stored == value : mKind == Keys::NONE && !value;
+}
+
+/// Saves the record with the credentials where the stored one has them, which it can only while they are unchanged.
+bool RecordStore::writeInPlace(Json plain, const Json& stored, const std::array<Wanted, 2>& values) {
+    for (std::size_t index = 0; index < mCredentials.size(); ++index) {
+        const Credential& credential = mCredentials[index];
+        const Json& old = json::member(stored, credential.name);
+        if (old.is_string() && (!values[index] || *values[index] == old.get<std::string>())) {
+            plain[credential.name] = old; // a credential found in plain form stays there until it is safe elsewhere
+        } else if (values[index] && !isInPlace(credential, *values[index])) {
+            // Changed credentials cannot go without the record, nor the record without them.
+            LocalRecord::reportFailure(credentials().failure());
+            return false;
+        }
+    }
+    if (mKind == Keys::NONE) {
+        plain[CREDENTIALS] = nullptr; // so that no credentials of an older record are taken for this one's
+    } else if (mKind != Keys::SHARED) {
+        plain[CREDENTIALS] = mKeys;
+    }
+    return flush(plain);
+}
+
+bool RecordStore::moveTo(const std::string& keys, const std::array<Wanted, 2>& values) {
+    for (std::size_t index = 0; index < mCredentials.size(); ++index) {
+        const std::optional<std::string>& secret = *values[index];
+        if (secret && !credentials().write(protectedKey(keys, mCredentials[index].name), secret)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Writes the plain record, and then removes a pending login's password that it no longer names.
+bool RecordStore::flush(const Json& plain) {
+    if (!LocalRecord::write(plain)) {
         return false;
     }
-    credential.state = Credential::State::KNOWN;
-    credential.stored = secret;
+    if (const std::string pending = json::textAt(json::member(plain, PENDING_LOGIN), CREDENTIALS);
+        pending != mPendingKeys) {
+        if (!mPendingKeys.empty()) {
+            remove(mPendingKeys);
+        }
+        mPendingKeys = pending;
+    }
     return true;
+}
+
+void RecordStore::remove(const std::string& keys) {
+    for (const Credential& credential : mCredentials) {
+        credentials().write(protectedKey(keys, credential.name), std::nullopt);
+    }
 }
 
 } // namespace tobrik

@@ -11,15 +11,26 @@ namespace tobrik {
 
 /// Keeps the account record on the device: its credentials in protected storage, the rest in local storage.
 ///
-/// A record that makes way for another account is kept in a copy of local storage. Its credentials go to protected
-/// storage as well, under keys of their own that the copy names, so that the copy still works when it is put back.
+/// The record names the keys of its credentials, and a change of credentials goes to new keys, which the record names
+/// only once they are written; the old ones go only after that. So a record on disk always has its own credentials,
+/// whenever a save stops. A record that makes way for another account is kept in a copy of local storage, whose
+/// credentials have keys of their own as well, which nothing removes.
 class RecordStore final {
 public:
     static constexpr const char* PASSWORD = "password";
     static constexpr const char* FACEBOOK_TOKEN = "facebookToken";
 
-    /// In a copy: the start of its credentials' keys in protected storage.
+    /// In a stored record or a copy: the start of its credentials' keys in protected storage. A record that lacks it
+    /// was written before the keys were kept apart, and has its credentials under the record's own key.
     static constexpr const char* CREDENTIALS = "credentials";
+
+    /// In the record: a login that the server may have taken up before the record could be saved.
+    static constexpr const char* PENDING_LOGIN = "pendingLogin";
+
+    struct Login {
+        std::string name;
+        std::string password;
+    };
 
     /// Copies everything that is stored into the record, whose other keys keep their values.
     void read(Json& record);
@@ -27,27 +38,55 @@ public:
     /// Asks again for the credentials that could not be read, and tells whether the record now has all there are.
     bool completeCredentials(Json& record);
 
-    /// A credential that the record has no key for stays as it is stored; one that is null is removed.
-    void write(const Json& record);
+    /// A credential that the record has no key for stays as it is stored; one that is null is removed. Credentials that
+    /// could not be read are asked for again first. A save that fails leaves what was stored, and is said once. Returns
+    /// whether the record reached the disk.
+    bool write(Json& record);
 
     /// Keeps the record in a copy that nothing writes over. `name` sets the copy's credentials apart from those of all
     /// other copies. Returns whether all of it was stored.
     bool setAside(Json& record, std::string_view name);
 
+    /// Saves the record with a login that is about to replace its own on the server, so that a start after a kill can
+    /// still log in. A save of a record that lacks it removes it. Returns whether it reached the disk.
+    bool keepPendingLogin(Json& record, const Login& login);
+
+    /// The login that `keepPendingLogin` kept, if the stored record has one that can be read.
+    std::optional<Login> pendingLogin(const Json& record);
+
 private:
+    /// What a credential is, or nothing if it cannot be read just now.
+    using Wanted = std::optional<std::optional<std::string>>;
+
     struct Credential {
         enum class State { UNKNOWN, UNREADABLE, KNOWN };
 
         const char* name;
         State state = State::UNKNOWN;
-        std::optional<std::string> stored{}; ///< what protected storage holds, if that is known
+        std::optional<std::string> stored{}; ///< what the stored record's keys hold, if that is known
     };
 
+    /// Where the stored record's credentials are.
+    enum class Keys {
+        NONE,   ///< nowhere: there is no stored record
+        SHARED, ///< under the record's own key, as an older game kept them
+        COPY,   ///< those of the copy that was put in the record's place
+        OWN,    ///< keys that this store made for the record
+    };
+
+    std::string newKeys() const;
     void readCredential(Credential& credential, Json& record);
-    bool writeCredential(Credential& credential, const Json& value);
+    Wanted wanted(const Credential& credential, const Json& record) const;
+    bool isInPlace(const Credential& credential, const std::optional<std::string>& value) const;
+    bool writeInPlace(Json plain, const Json& stored, const std::array<Wanted, 2>& values);
+    bool moveTo(const std::string& keys, const std::array<Wanted, 2>& values);
+    void remove(const std::string& keys);
+    bool flush(const Json& plain);
 
     std::array<Credential, 2> mCredentials{{{PASSWORD}, {FACEBOOK_TOKEN}}};
-    std::string mReadFrom; // a copy's credential keys, until its credentials are kept as the record's own
+    std::string mKeys; // where the stored record's credentials are
+    Keys mKind = Keys::NONE;
+    std::string mPendingKeys; // where the stored record's pending login has its password
 };
 
 } // namespace tobrik
