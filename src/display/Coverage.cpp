@@ -4,6 +4,7 @@
 #include "platform/gpu/AtfFile.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tobrik::display {
 namespace {
@@ -12,6 +13,12 @@ constexpr int CELL_SIDE = 4; // texels
 
 // An alpha of 1 in 255 moves no colour by more than its last bit.
 constexpr std::uint32_t FAINTEST_VISIBLE_TEXEL = 2u << 24;
+constexpr std::uint32_t SOLID_TEXEL = 0xFFu << 24;
+
+// A solid rectangle smaller than this saves less than the patches that it cuts the rest into cost.
+constexpr int LEAST_SOLID_SIDE = 2;  // cells
+constexpr int LEAST_SOLID_AREA = 16; // cells
+constexpr std::size_t MAX_SOLID_PATCHES = 128;
 
 // Pixels are shaded in blocks, along the diagonal twice, so a patch costs as much as one that is wider and higher by
 // this.
@@ -29,7 +36,8 @@ Coverage::Coverage(const platform::AtfFile& file, const Rectangle& region, doubl
       mColumns(cellsFor(mWidth)),
       mRows(cellsFor(mHeight)),
       mEdgeCost(EDGE_COST * density / CELL_SIDE),
-      mVisible(static_cast<std::size_t>(mColumns) * mRows) {
+      mVisible(static_cast<std::size_t>(mColumns) * mRows),
+      mSolid(mVisible.size(), true) {
     const int marginX = toInt(region.x) % platform::AtfFile::BLOCK_SIDE;
     const int marginY = toInt(region.y) % platform::AtfFile::BLOCK_SIDE;
     const std::size_t rowLength = marginX + mWidth;
@@ -40,35 +48,45 @@ Coverage::Coverage(const platform::AtfFile& file, const Rectangle& region, doubl
     }
 }
 
-std::vector<Patch> Coverage::patches() const {
-    std::vector<Cells> chosen;
-    cover({0, 0, mColumns, mRows}, chosen);
+Patches Coverage::patches() const {
+    Grid solid = mSolid;
+    const std::vector<Cells> opaque = solidRectangles(solid);
+    std::vector<Cells> all;
+    cover(mVisible, {0, 0, mColumns, mRows}, all);
 
-    const auto fraction = [](int cell, double side) { return std::min(cell * CELL_SIDE / side, 1.0); };
-    std::vector<Patch> patches;
-    for (const Cells& cells : chosen) {
-        patches.push_back({fraction(cells.left, mWidth), fraction(cells.top, mHeight), fraction(cells.right, mWidth),
-                           fraction(cells.bottom, mHeight)});
-    }
+    Patches patches;
+    std::ranges::transform(opaque, std::back_inserter(patches.opaque), [this](const Cells& c) { return patchOf(c); });
+    std::ranges::transform(all, std::back_inserter(patches.all), [this](const Cells& c) { return patchOf(c); });
     return patches;
+}
+
+Patch Coverage::patchOf(const Cells& cells) const {
+    const auto fraction = [](int cell, double side) { return std::min(cell * CELL_SIDE / side, 1.0); };
+    return {fraction(cells.left, mWidth), fraction(cells.top, mHeight), fraction(cells.right, mWidth),
+            fraction(cells.bottom, mHeight)};
 }
 
 // Filtering spreads a texel over its neighbours, so a cell counts if a visible texel lies in it or next to it.
 void Coverage::markRow(const std::uint32_t* texels, int y) {
     std::uint8_t* const above = mVisible.data() + std::max(y - 1, 0) / CELL_SIDE * mColumns;
     std::uint8_t* const below = mVisible.data() + std::min(y + 1, mHeight - 1) / CELL_SIDE * mColumns;
+    std::uint8_t* const solidAbove = mSolid.data() + (above - mVisible.data());
+    std::uint8_t* const solidBelow = mSolid.data() + (below - mVisible.data());
     for (int column = 0; column < mColumns; ++column) {
         const int first = std::max(column * CELL_SIDE - 1, 0);
         const int last = std::min((column + 1) * CELL_SIDE + 1, mWidth);
         if (std::any_of(texels + first, texels + last, [](auto texel) { return texel >= FAINTEST_VISIBLE_TEXEL; })) {
             above[column] = below[column] = true;
         }
+        if (std::any_of(texels + first, texels + last, [](auto texel) { return texel < SOLID_TEXEL; })) {
+            solidAbove[column] = solidBelow[column] = false;
+        }
     }
 }
 
-bool Coverage::isEmpty(const Cells& cells) const {
+bool Coverage::isEmpty(const Grid& grid, const Cells& cells) const {
     for (int row = cells.top; row < cells.bottom; ++row) {
-        const std::uint8_t* const start = mVisible.data() + row * mColumns;
+        const std::uint8_t* const start = grid.data() + row * mColumns;
         if (std::find(start + cells.left, start + cells.right, true) != start + cells.right) {
             return false;
         }
@@ -76,29 +94,29 @@ bool Coverage::isEmpty(const Cells& cells) const {
     return true;
 }
 
-Coverage::Cells Coverage::shrunk(Cells cells) const {
+Coverage::Cells Coverage::shrunk(const Grid& grid, Cells cells) const {
     auto& [left, top, right, bottom] = cells;
-    while (isEmpty({left, top, right, top + 1})) {
+    while (isEmpty(grid, {left, top, right, top + 1})) {
         ++top;
     }
-    while (isEmpty({left, bottom - 1, right, bottom})) {
+    while (isEmpty(grid, {left, bottom - 1, right, bottom})) {
         --bottom;
     }
-    while (isEmpty({left, top, left + 1, bottom})) {
+    while (isEmpty(grid, {left, top, left + 1, bottom})) {
         ++left;
     }
-    while (isEmpty({right - 1, top, right, bottom})) {
+    while (isEmpty(grid, {right - 1, top, right, bottom})) {
         --right;
     }
     return cells;
 }
 
 // Covers what is visible with one patch, or each half on its own if that is cheaper, and returns the cost.
-double Coverage::cover(Cells cells, std::vector<Cells>& chosen) const {
-    if (isEmpty(cells)) {
+double Coverage::cover(const Grid& grid, Cells cells, std::vector<Cells>& chosen) const {
+    if (isEmpty(grid, cells)) {
         return 0;
     }
-    cells = shrunk(cells);
+    cells = shrunk(grid, cells);
     const int width = cells.right - cells.left;
     const int height = cells.bottom - cells.top;
     const double cost = (width + mEdgeCost) * (height + mEdgeCost);
@@ -112,14 +130,54 @@ double Coverage::cover(Cells cells, std::vector<Cells>& chosen) const {
             first.bottom = second.top = cells.top + height / 2;
         }
         const std::size_t numChosen = chosen.size();
-        const double costOfFirst = cover(first, chosen);
-        if (const double costOfHalves = costOfFirst + cover(second, chosen); costOfHalves < cost) {
+        const double costOfFirst = cover(grid, first, chosen);
+        if (const double costOfHalves = costOfFirst + cover(grid, second, chosen); costOfHalves < cost) {
             return costOfHalves;
         }
         chosen.resize(numChosen);
     }
     chosen.push_back(cells);
     return cost;
+}
+
+// Takes the largest solid rectangles, one after the other, out of the grid.
+std::vector<Coverage::Cells> Coverage::solidRectangles(Grid& solid) const {
+    std::vector<Cells> found;
+    std::vector<int> heights(mColumns);
+    std::vector<int> rising; // columns of a histogram whose heights rise
+    while (found.size() < MAX_SOLID_PATCHES) {
+        Cells best{};
+        int bestArea = 0;
+        std::ranges::fill(heights, 0);
+        for (int row = 0; row < mRows; ++row) {
+            for (int column = 0; column < mColumns; ++column) {
+                heights[column] = solid[row * mColumns + column] ? heights[column] + 1 : 0;
+            }
+            rising.clear();
+            for (int column = 0; column <= mColumns; ++column) {
+                const int height = column < mColumns ? heights[column] : 0;
+                while (!rising.empty() && heights[rising.back()] >= height) {
+                    const int top = heights[rising.back()];
+                    rising.pop_back();
+                    const int left = rising.empty() ? 0 : rising.back() + 1;
+                    const int width = column - left;
+                    if (top >= LEAST_SOLID_SIDE && width >= LEAST_SOLID_SIDE && top * width > bestArea) {
+                        bestArea = top * width;
+                        best = {left, row + 1 - top, column, row + 1};
+                    }
+                }
+                rising.push_back(column);
+            }
+        }
+        if (bestArea < LEAST_SOLID_AREA) {
+            break;
+        }
+        found.push_back(best);
+        for (int row = best.top; row < best.bottom; ++row) {
+            std::fill_n(solid.begin() + row * mColumns + best.left, best.right - best.left, false);
+        }
+    }
+    return found;
 }
 
 } // namespace tobrik::display

@@ -12,13 +12,14 @@ class AtfFile;
 namespace tobrik::display {
 
 /// Finds the few rectangles of a picture that are worth drawing. Scenery is mostly transparent, and a software renderer
-/// takes as long over a transparent pixel as over any other.
+/// takes as long over a transparent pixel as over any other. Where a picture is solid, it also finds large rectangles
+/// that hide whatever lies behind them.
 class Coverage final {
 public:
     /// `region` is in texels and lies inside the file's picture; `density` is its texels per unit.
     Coverage(const platform::AtfFile& file, const Rectangle& region, double density);
 
-    std::vector<Patch> patches() const;
+    Patches patches() const;
 
 private:
     /// A range of cells, without its right and bottom edge.
@@ -29,17 +30,22 @@ private:
         int bottom;
     };
 
+    using Grid = std::vector<std::uint8_t>; // a flag for each cell
+
     void markRow(const std::uint32_t* texels, int y);
-    bool isEmpty(const Cells& cells) const;
-    Cells shrunk(Cells cells) const;
-    double cover(Cells cells, std::vector<Cells>& chosen) const;
+    bool isEmpty(const Grid& grid, const Cells& cells) const;
+    Cells shrunk(const Grid& grid, Cells cells) const;
+    double cover(const Grid& grid, Cells cells, std::vector<Cells>& chosen) const;
+    std::vector<Cells> solidRectangles(Grid& solid) const;
+    Patch patchOf(const Cells& cells) const;
 
     const int mWidth; // texels
     const int mHeight;
     const int mColumns;
     const int mRows;
     const double mEdgeCost; // cells
-    std::vector<std::uint8_t> mVisible;
+    Grid mVisible;
+    Grid mSolid; // every texel that filtering may read for it is opaque
 };
 
 } // namespace tobrik::display

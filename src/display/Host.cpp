@@ -40,6 +40,10 @@ void Host::nextFrame() {
     }
     const Ref hold(this);
     mSupport.beginFrame(*mGpuSurface, mViewPort);
+    if (mSupport.beginOpaquePass()) {
+        mStage->render(mSupport, 1);
+        mSupport.beginBlendedPass();
+    }
     mStage->render(mSupport, 1);
     mSupport.endFrame();
 }

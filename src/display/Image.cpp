@@ -2,6 +2,7 @@
 
 #include "display/Bounds.h"
 #include "display/RenderSupport.h"
+#include "display/Texture.h"
 
 namespace tobrik::display {
 
@@ -12,9 +13,16 @@ Image::Image(Ref<Texture> texture) : mTexture(std::move(texture)) {
 }
 
 void Image::render(RenderSupport& support, double parentAlpha) {
-    if (mTexture) {
-        support.batchQuad(*mTexture, Transform{.a = mArea.width, .d = mArea.height} * support.transform(),
-                          {mColorOffset, parentAlpha * alpha()});
+    if (!mTexture) {
+        return;
+    }
+    const Transform placement = Transform{.a = mArea.width, .d = mArea.height} * support.transform();
+    const RenderSupport::Tint tint{mColorOffset, parentAlpha * alpha()};
+    // Finding the patches takes a moment, so only a picture whose patches were asked for ahead is drawn by them.
+    if (mTexture->knowsVisiblePatches()) {
+        support.batchVisiblePatches(*mTexture, placement, tint);
+    } else {
+        support.batchQuad(*mTexture, placement, tint);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/gpu/GpuSurface.h"
 #include "platform/gpu/QuadIndices.h"
 
+#include <algorithm>
+
 namespace tobrik::display {
 namespace {
 
@@ -13,8 +15,13 @@ using namespace platform;
 
 constexpr int MAX_QUADS = 16384; // as many as 16-bit indices reach
 
+// Two steps of a 16-bit buffer apart, so that rounding never gives two pictures one depth.
+constexpr int LEAST_DEPTH_BITS = 16;
+constexpr double DEPTH_STEP = 0x1p-15;
+constexpr int MAX_DEPTHS = 32767; // beyond it, pictures share the nearest
+
 constexpr std::string_view VERTEX_SHADER = R"(
-    attribute vec2 stream0; // position in pixels
+    attribute vec3 stream0; // position in pixels, and depth
     attribute vec2 stream1; // texture coordinates
     attribute vec4 stream2; // colour offset and alpha
     uniform vec4 vertexConstants[1]; // scale and shift from pixels to clip space
@@ -22,7 +29,7 @@ constexpr std::string_view VERTEX_SHADER = R"(
     varying vec4 tint;
 
     void main() {
-        gl_Position = vec4(stream0 * vertexConstants[0].xy + vertexConstants[0].zw, 0.0, 1.0);
+        gl_Position = vec4(stream0.xy * vertexConstants[0].xy + vertexConstants[0].zw, stream0.z, 1.0);
         texCoords = stream1;
         tint = stream2;
     })";
@@ -46,6 +53,8 @@ constexpr std::string_view PLAIN_FRAGMENT_SHADER = R"(
         gl_FragColor = texture2D(texture0, texCoords);
     })";
 
+constexpr std::array<std::uint8_t, 4> UNTINTED{0, 0, 0, 255};
+
 Rectangle rectangleOf(const Patch& patch) {
     return {patch.left, patch.top, patch.right - patch.left, patch.bottom - patch.top};
 }
@@ -68,21 +77,82 @@ void RenderSupport::beginFrame(GpuSurface& surface, const Rectangle& view) {
 
 void RenderSupport::endFrame() {
     finishQuadBatch();
+    if (mPass != Pass::ONLY) {
+        mContext->setDepthTest(false);
+        mContext->setDepthWrite(true);
+        mPass = Pass::ONLY;
+    }
+    mNumDepths = 0;
     mContext->setScissorRectangle({});
 }
 
+bool RenderSupport::beginOpaquePass() {
+    if (mContext->depthBits() < LEAST_DEPTH_BITS) {
+        return false;
+    }
+    finishQuadBatch();
+    mPass = Pass::OPAQUE;
+    mNumDepths = 0;
+    mContext->setDepthTest(true);
+    mContext->setDepthWrite(true);
+    return true;
+}
+
+void RenderSupport::beginBlendedPass() {
+    finishQuadBatch();
+    mPass = Pass::BLENDED;
+    mNumDepths = 0;
+    mContext->setDepthWrite(false);
+}
+
+bool RenderSupport::beginOwnDraw() {
+    const double depth = nextDepth();
+    if (mPass == Pass::OPAQUE) {
+        return false;
+    }
+    finishQuadBatch();
+    if (mPass == Pass::BLENDED) {
+        const double level = (depth + 1) / 2;
+        mContext->setDepthRange(level, level);
+    }
+    return true;
+}
+
+void RenderSupport::endOwnDraw() {
+    if (mPass == Pass::BLENDED) {
+        mContext->setDepthRange(0, 1);
+    }
+}
+
 void RenderSupport::batchQuad(const Texture& texture, const Transform& placement, Tint tint) {
-    batchPatch(texture, {}, placement, colorOf(tint));
+    const double depth = nextDepth();
+    if (mPass != Pass::OPAQUE) {
+        batchPatch(texture, {}, placement, colorOf(tint), depth);
+    }
 }
 
 void RenderSupport::batchVisiblePatches(Texture& texture, const Transform& placement, Tint tint) {
     // Where a corner of one patch meets the edge of another, only an upright edge is sure to leave no crack.
     if (placement.b != 0 || placement.c != 0) {
         batchQuad(texture, placement, tint);
-    } else if (isInView(placement.boundsOf(rectangleOf({})))) {
-        const Color color = colorOf(tint);
-        for (const Patch& patch : texture.visiblePatches()) {
-            batchPatch(texture, patch, placement, color);
+        return;
+    }
+    const double depth = nextDepth();
+    if (!isInView(placement.boundsOf(rectangleOf({})))) {
+        return;
+    }
+    const Color color = colorOf(tint);
+    const Patches& patches = texture.visiblePatches();
+    if (mPass != Pass::OPAQUE) {
+        // Where the opaque pass has drawn this picture already, the depth test fails.
+        for (const Patch& patch : patches.all) {
+            batchPatch(texture, patch, placement, color, depth);
+        }
+    } else if (color == UNTINTED) {
+        // A tinted picture waits for the second pass, so that the first needs only one shader, which the scenery has
+        // ready from its first frame on: a driver may take a while over a new one.
+        for (const Patch& patch : patches.opaque) {
+            batchPatch(texture, patch, placement, color, depth);
         }
     }
 }
@@ -96,17 +166,25 @@ void RenderSupport::finishQuadBatch() {
     if (mNextQuad + numQuads > MAX_QUADS) {
         mNextQuad = 0;
     }
+    const bool isOpaque = mPass == Pass::OPAQUE;
+    if (isOpaque) {
+        std::ranges::reverse(mQuads); // nearest first
+    }
     mVertexBuffer->upload(std::as_bytes(std::span(mQuads)), mNextQuad * sizeof(mQuads[0]));
 
     const Register toClipSpace = floats(2 / mSurfaceSize.x, -2 / mSurfaceSize.y, -1, 1);
     GpuContext& context = *mContext;
     context.setProgram(std::exchange(mIsTinted, false) ? mProgram.get() : mPlainProgram.get());
     context.setProgramConstants(ProgramType::VERTEX, 0, {&toClipSpace, 1});
-    context.setVertexBufferAt(0, mVertexBuffer.get(), 0, VertexFormat::FLOAT_2);
-    context.setVertexBufferAt(1, mVertexBuffer.get(), 2, VertexFormat::FLOAT_2);
-    context.setVertexBufferAt(2, mVertexBuffer.get(), 4, VertexFormat::BYTES_4);
+    context.setVertexBufferAt(0, mVertexBuffer.get(), 0, VertexFormat::FLOAT_3);
+    context.setVertexBufferAt(1, mVertexBuffer.get(), 3, VertexFormat::FLOAT_2);
+    context.setVertexBufferAt(2, mVertexBuffer.get(), 5, VertexFormat::BYTES_4);
     context.setTextureAt(0, mPage->gpuTexture(context), {.repeat = false});
-    context.setBlendFactors(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE_MINUS_SOURCE_ALPHA);
+    if (isOpaque) {
+        context.setBlendFactors(BlendFactor::ONE, BlendFactor::ZERO);
+    } else {
+        context.setBlendFactors(BlendFactor::SOURCE_ALPHA, BlendFactor::ONE_MINUS_SOURCE_ALPHA);
+    }
     context.drawTriangles(mIndexBuffer.get(), mNextQuad * INDICES_PER_QUAD, numQuads * TRIANGLES_PER_QUAD);
 
     mNextQuad += numQuads;
@@ -131,12 +209,19 @@ void RenderSupport::createResources() {
     mIndexBuffer->upload(std::as_bytes(std::span(indices)));
 }
 
+// In clip space, from just nearer than the cleared buffer onwards, one step for each picture in the order of drawing.
+double RenderSupport::nextDepth() {
+    mNumDepths = std::min(mNumDepths + 1, MAX_DEPTHS);
+    return 1 - 2 * DEPTH_STEP * mNumDepths;
+}
+
 bool RenderSupport::isInView(const Rectangle& bounds) const {
     return bounds.right() > mView.left() && bounds.left() < mView.right() && bounds.bottom() > mView.top() &&
            bounds.top() < mView.bottom();
 }
 
-void RenderSupport::batchPatch(const Texture& texture, const Patch& patch, const Transform& placement, Color color) {
+void RenderSupport::batchPatch(const Texture& texture, const Patch& patch, const Transform& placement, Color color,
+                               double depth) {
     if (!isInView(placement.boundsOf(rectangleOf(patch)))) {
         return;
     }
@@ -144,13 +229,16 @@ void RenderSupport::batchPatch(const Texture& texture, const Patch& patch, const
         finishQuadBatch();
         mPage = &texture.page();
     }
-    mIsTinted = mIsTinted || color != Color{0, 0, 0, 255};
+    mIsTinted = mIsTinted || color != UNTINTED;
     const Rectangle& texCoords = texture.texCoords();
     const auto vertex = [&](double x, double y) {
         const Point position = placement.apply({x, y});
-        return Vertex{static_cast<float>(position.x), static_cast<float>(position.y),
+        return Vertex{static_cast<float>(position.x),
+                      static_cast<float>(position.y),
+                      static_cast<float>(depth),
                       static_cast<float>(texCoords.x + x * texCoords.width),
-                      static_cast<float>(texCoords.y + y * texCoords.height), color};
+                      static_cast<float>(texCoords.y + y * texCoords.height),
+                      color};
     };
     mQuads.push_back({vertex(patch.left, patch.top), vertex(patch.right, patch.top), vertex(patch.right, patch.bottom),
                       vertex(patch.left, patch.bottom)});

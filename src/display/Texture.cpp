@@ -25,12 +25,12 @@ Texture::Texture(Ref<TexturePage> page, const Rectangle& region, Point size)
                  region.height / mPage->height()},
       mSize(size) {}
 
-std::span<const Patch> Texture::visiblePatches() {
+const Patches& Texture::visiblePatches() {
     if (!mVisiblePatches) {
         const platform::AtfFile* const file = mPage->file();
         const bool mayHaveHoles = file && file->format() != platform::TextureFormat::COMPRESSED;
-        mVisiblePatches =
-            mayHaveHoles ? Coverage(*file, mRegion, mRegion.width / mSize.x).patches() : std::vector<Patch>{Patch{}};
+        mVisiblePatches = mayHaveHoles ? Coverage(*file, mRegion, mRegion.width / mSize.x).patches()
+                                       : Patches{.all = {Patch{}}, .opaque = {}};
     }
     return *mVisiblePatches;
 }

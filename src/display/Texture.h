@@ -27,6 +27,12 @@ struct Patch {
     double bottom = 1;
 };
 
+/// What can be seen of a picture, as patches that don't overlap within either list.
+struct Patches {
+    std::vector<Patch> all;    ///< hold all that can be seen
+    std::vector<Patch> opaque; ///< large parts of those that need no blending, even where filtering reaches their edges
+};
+
 /// A picture of the game world: a whole page or a region of one, with a size in world units. It comes back by itself
 /// after a lost GPU context, and the page is released with the last texture that shows it.
 class Texture final : public RefCounted {
@@ -47,8 +53,9 @@ public:
     /// The region in fractions of the page.
     const Rectangle& texCoords() const { return mTexCoords; }
 
-    /// Patches that don't overlap and hold all that can be seen of the picture. They are worked out at the first call.
-    std::span<const Patch> visiblePatches();
+    /// They are worked out at the first call.
+    const Patches& visiblePatches();
+    bool knowsVisiblePatches() const { return mVisiblePatches.has_value(); }
 
 private:
     static Ref<Texture> fromPage(Ref<TexturePage> page);
@@ -57,7 +64,7 @@ private:
     Rectangle mRegion;
     Rectangle mTexCoords;
     Point mSize;
-    std::optional<std::vector<Patch>> mVisiblePatches;
+    std::optional<Patches> mVisiblePatches;
 };
 
 } // namespace tobrik::display

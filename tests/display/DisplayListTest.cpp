@@ -7,6 +7,8 @@
 #include "support/Listener.h"
 #include "support/RenderTest.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace tobrik::test {
@@ -135,25 +137,94 @@ TEST_F(DisplayListTest, ABatchSkipsTransparentPartsAndLooksTheSame) {
         const bool onRing = std::abs(std::hypot(x - 120, y - 130) - 90) < 6;
         return onRing || (x >= 122 && x < 126 && y == 131) ? 0xA0FFFFFF : 0x00FFFFFF;
     });
-    const auto ring = make<Texture>(&page->page(), Rectangle{6, 3, 241, 250}, Point{241, 250});
+    const Rectangle region{6, 3, 241, 250};
+    const auto ring = make<Texture>(&page->page(), region, Point{241, 250});
     double drawn = 0;
-    for (const Patch& patch : ring->visiblePatches()) {
+    for (const Patch& patch : ring->visiblePatches().all) {
         drawn += (patch.right - patch.left) * (patch.bottom - patch.top);
     }
     EXPECT_LT(drawn, 0.35);
 
+    // An image is drawn whole unless its patches were asked for.
+    const auto wholeRing = make<Texture>(&page->page(), region, Point{241, 250});
     for (const double scale : {0.61, 1.0, 1.77, -1.3}) {
-        const auto image = add<Image>(root(), {160.4, 119.7}, ring);
+        const auto image = add<Image>(root(), {160.4, 119.7}, wholeRing);
         image->centerPivot();
         image->setScale(scale);
         const auto whole = frame();
         image->removeFromParent();
+        image->setTexture(ring);
         const auto batch = add<QuadBatch>(root(), {});
         batch->addImage(*image);
+        image->setTexture(wholeRing);
         // The filter's weights come in steps of 1/256, and may fall on the other side of one.
         EXPECT_LE(difference(*frame(), *whole), 2) << scale;
         batch->dispose();
     }
+}
+
+// Solid in a disc, fading to nothing at its edge.
+std::uint32_t softDisc(int x, int y, std::uint32_t color) {
+    const double distance = std::hypot(x - 64, y - 64);
+    const double alpha = std::clamp((60 - distance) / 20, 0.0, 1.0);
+    return static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24 | (color & 0xFFFFFF);
+}
+
+TEST_F(DisplayListTest, OnlyWhatIsSolidUnderEveryFilteredTexelIsDrawnOpaque) {
+    const auto disc = texture(128, 128, [](int x, int y) { return softDisc(x, y, RED); });
+    const auto texels = paintBitmap(128, 128, [](int x, int y) { return softDisc(x, y, RED); });
+    const Patches& patches = disc->visiblePatches();
+    ASSERT_FALSE(patches.opaque.empty());
+    double solidArea = 0;
+    for (const Patch& patch : patches.opaque) {
+        solidArea += (patch.right - patch.left) * (patch.bottom - patch.top);
+        const auto texel = [](double fraction) { return static_cast<int>(std::lround(fraction * 128)); };
+        for (int y = std::max(texel(patch.top) - 1, 0); y < std::min(texel(patch.bottom) + 1, 128); ++y) {
+            for (int x = std::max(texel(patch.left) - 1, 0); x < std::min(texel(patch.right) + 1, 128); ++x) {
+                ASSERT_EQ(texels->getPixel32(x, y) >> 24, 0xFFu) << x << ", " << y;
+            }
+        }
+    }
+    // The solid disc has a radius of 40 texels, so the largest square in it covers a fifth of the picture.
+    EXPECT_GT(solidArea, 0.2);
+}
+
+// Scenery over scenery, some of it faded, with a whole image among it: drawn by patches, nearest opaque ones first, it
+// must look as if each picture had been drawn whole over the ones before.
+TEST_F(DisplayListTest, PicturesHideWhatLiesBehindThemAndLookAsIfDrawnInOrder) {
+    const std::array<std::uint32_t, 4> colors{BLUE, GREEN, RED, WHITE};
+    std::vector<Ref<Texture>> patched;
+    std::vector<Ref<Texture>> whole;
+    for (const std::uint32_t color : colors) {
+        const auto painter = [color](int x, int y) { return softDisc(x, y, color); };
+        patched.push_back(texture(128, 128, painter));
+        whole.push_back(texture(128, 128, painter));
+    }
+    const auto lay = [&](const std::vector<Ref<Texture>>& textures, bool inBatches) {
+        while (root().numChildren() > 0) {
+            root().getChildAt(0)->dispose();
+        }
+        for (int index = 0; index < 12; ++index) {
+            Image image(textures[index % textures.size()]);
+            image.setPosition(index * 23 - 20, index % 3 * 37);
+            image.setScale(index % 2 ? 1.3 : 0.9);
+            const double alpha = index % 4 == 1 ? 0.6 : 1;
+            if (inBatches && index != 6) {
+                const auto batch = add<QuadBatch>(root(), {});
+                batch->setAlpha(alpha);
+                batch->addImage(image);
+            } else {
+                const auto alone = add<Image>(root(), {image.x(), image.y()}, whole[index % whole.size()]);
+                alone->setScale(image.scaleX());
+                alone->setAlpha(alpha);
+            }
+        }
+    };
+    lay(whole, false);
+    const auto inOrder = frame();
+    lay(patched, true);
+    ASSERT_GT(host.gpuSurface().context()->depthBits(), 0);
+    EXPECT_LE(difference(*frame(), *inOrder), 2);
 }
 
 TEST_F(DisplayListTest, TheFrameSurvivesALostContextAndAllocatesNothing) {

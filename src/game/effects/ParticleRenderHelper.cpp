@@ -6,9 +6,9 @@
 namespace tobrik {
 
 void ParticleRenderHelper::render(display::RenderSupport& support, double) {
-    if (mPR) {
-        support.finishQuadBatch();
+    if (mPR && support.beginOwnDraw()) {
         mPR->draw();
+        support.endOwnDraw();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/level/ThemeObstacle.h"
 
+#include "display/Texture.h"
 #include "game/level/Level.h"
 #include "platform/Bitmap.h"
 #include "platform/Platform.h"
@@ -29,6 +30,11 @@ void ThemeObstacle::onShow() {
 void ThemeObstacle::createImages() {
     const std::string_view picture = mKind.pictures[mType];
     setImage(make<display::Image>(Level::getInstance()->getTexture(picture)));
+    // Scenery is large and mostly transparent. The frame in which it comes into view may take the time to find out
+    // where.
+    if (mImage->texture()) {
+        mImage->texture()->visiblePatches();
+    }
 
     double edge = mKind.anchor == Anchor::TOP ? 0 : mImage->height();
     if (mKind.anchor == Anchor::SCALED_BOTTOM) {

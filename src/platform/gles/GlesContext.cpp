@@ -67,6 +67,7 @@ GlesContext::GlesContext(GlWindow& window, bool alwaysCompressed)
         }
     }
     glDisable(GL_DITHER);
+    glGetIntegerv(GL_DEPTH_BITS, &mDepthBits);
 }
 
 Ref<GpuTexture> GlesContext::createTexture(int width, int height) {
@@ -116,6 +117,14 @@ void GlesContext::setDepthTest(bool on) {
     setSwitch(GL_DEPTH_TEST, on);
 }
 
+void GlesContext::setDepthWrite(bool on) {
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+}
+
+void GlesContext::setDepthRange(double nearest, double farthest) {
+    glDepthRangef(static_cast<float>(nearest), static_cast<float>(farthest));
+}
+
 void GlesContext::setCulling(bool on) {
     setSwitch(GL_CULL_FACE, on);
 }
@@ -155,6 +164,7 @@ void GlesContext::beginFrame(int width, int height, std::uint32_t color) {
     setBlendFactors(BlendFactor::ONE, BlendFactor::ZERO);
     const auto channel = [color](int shift) { return static_cast<float>(color >> shift & 0xFF) / 255; };
     glClearColor(channel(16), channel(8), channel(0), 1);
+    glDepthMask(GL_TRUE); // else the depth would not be cleared
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

@@ -27,6 +27,9 @@ public:
     void setProgramConstants(ProgramType type, int firstRegister, std::span<const Register> values) override;
     void setBlendFactors(BlendFactor source, BlendFactor destination) override;
     void setDepthTest(bool on) override;
+    void setDepthWrite(bool on) override;
+    void setDepthRange(double nearest, double farthest) override;
+    int depthBits() const override { return mDepthBits; }
     void setCulling(bool on) override;
     void setScissorRectangle(const std::optional<Rectangle>& rectangle) override;
     void drawTriangles(GpuIndexBuffer* indices, int firstIndex, int numTriangles) override;
@@ -62,6 +65,7 @@ private:
     unsigned (*mGetResetStatus)() = nullptr;
     bool mLost = false;
     bool mChecksErrors = false;
+    int mDepthBits = 0;
 
     int mFrameHeight = 0;
     int mNumDrawCalls = 0;

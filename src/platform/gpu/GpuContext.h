@@ -75,7 +75,16 @@ public:
     virtual void setProgramConstants(ProgramType type, int firstRegister, std::span<const Register> values) = 0;
 
     virtual void setBlendFactors(BlendFactor source, BlendFactor destination) = 0;
+
+    /// A fragment passes if it is nearer than what the buffer holds. Without a depth buffer every fragment passes.
     virtual void setDepthTest(bool on) = 0;
+    virtual void setDepthWrite(bool on) = 0;
+
+    /// Where the depths that a draw tests and writes lie in the buffer's range, 0 nearest and 1 farthest.
+    virtual void setDepthRange(double nearest, double farthest) = 0;
+
+    /// 0 if the surface has no depth buffer.
+    virtual int depthBits() const = 0;
     virtual void setCulling(bool on) = 0;
 
     /// In pixels from the top left corner.
