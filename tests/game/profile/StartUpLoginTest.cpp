@@ -313,6 +313,70 @@ TEST_F(StartUpLoginTest, ARecordThatCannotBeSavedIsSaidOnceAndLeavesTheGuestItsP
     EXPECT_EQ(profile().getPassword(), password);
 }
 
+TEST_F(StartUpLoginTest, ARegistrationThatTheRecordCannotFollowIsNotSent) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const std::string password = profile().getPassword();
+    {
+        const FullDisk full;
+        EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
+                  Errors::NO_CONNECTION);
+    }
+    EXPECT_THAT(mServer.calls(), testing::Not(testing::Contains(
+                                     testing::Field(&test::ScriptedServer::Call::path, pathOf("user/register")))));
+    EXPECT_FALSE(profile().isRegistered());
+    launch(mServer.address());
+    EXPECT_EQ(profile().getID(), "guest");
+    EXPECT_EQ(profile().getPassword(), password);
+}
+
+/// A reply to a registration, and whether the server may have taken it all the same.
+struct RegistrationOutcome {
+    const char* name;
+    const char* reply;
+    bool mayHaveBeenTaken;
+};
+
+class RegistrationOutcomeTest : public StartUpLoginTest, public testing::WithParamInterface<RegistrationOutcome> {};
+
+// Only a registration that may have reached the server leaves its login for a start whose stored login is refused.
+TEST_P(RegistrationOutcomeTest, LeavesItsLoginToTryOnlyIfTheServerMayHaveTakenIt) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    queueReply("user/register", GetParam().reply);
+    EXPECT_NE(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }), 0);
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    auto calls = mServer.calls();
+    std::erase_if(calls, [](const auto& call) { return call.path != pathOf(LOGIN) && call.path != pathOf(CREATE); });
+    ASSERT_GE(calls.size(), 2U);
+    const auto& after = calls[calls.size() - 1];
+    if (GetParam().mayHaveBeenTaken) {
+        EXPECT_EQ(after.path, pathOf(LOGIN));
+        EXPECT_THAT(after.body, testing::HasSubstr("ada@cave.org"));
+        EXPECT_EQ(profile().getID(), "old");
+    } else {
+        EXPECT_EQ(after.path, pathOf(CREATE));
+        EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("ada@cave.org")));
+    }
+}
+
+const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
+    {"UserExists", R"({"error": {"code": 3}})", false},
+    {"WrongParams", R"({"error": {"code": 1}})", false},
+    {"EntityExists", R"({"error": {"code": 7}})", false},
+    {"NoConnectionCode", R"({"error": {"code": 8}})", true},
+    {"Garbled", NO_ANSWER, true},
+    {"WithoutId", R"({"data": {"isRegistered": true}})", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, RegistrationOutcomeTest, testing::ValuesIn(REGISTRATION_OUTCOMES),
+                         [](const auto& info) { return info.param.name; });
+
 /// What both copies of the record are turned into; a folder if there is no content.
 struct Damage {
     const char* name;
