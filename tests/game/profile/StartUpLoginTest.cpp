@@ -313,6 +313,38 @@ TEST_F(StartUpLoginTest, ARecordThatCannotBeSavedIsSaidOnceAndLeavesTheGuestItsP
     EXPECT_EQ(profile().getPassword(), password);
 }
 
+// A record of a game that kept the credentials under the record's own keys still logs in, and its first save moves
+// them to keys of their own.
+TEST_F(StartUpLoginTest, AnOlderRecordLogsInAndMovesItsCredentialsAtItsFirstSave) {
+    mHost.reset();
+    mUserFolder.write("server/Fenwold.json",
+                      R"({"Tobrik V0.01": {"userLoginName": "Guest7", "userID": "old", "isRegistered": false}})");
+    mUserFolder.write("server/credentials.json", R"({"Tobrik V0.01/password": "secret"})");
+    launch(mServer.address());
+    queueReply(LOGIN, OLD_USER);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    const auto storedLogins = [this] {
+        return std::ranges::count_if(mServer.calls(), [](const auto& call) {
+            return call.path == pathOf(LOGIN) && call.body.find("secret") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(storedLogins(), 1);
+    EXPECT_TRUE(profile().isLoggedIn());
+
+    profile().writeLocalData();
+    const Json stored = Json::parse(plainRecord())["Tobrik V0.01"];
+    const Json credentials = Json::parse(mUserFolder.read("server/credentials.json"));
+    ASSERT_TRUE(stored.contains("credentials"));
+    EXPECT_EQ(credentials.value(stored["credentials"].get<std::string>() + "/password", ""), "secret");
+    EXPECT_FALSE(credentials.contains("Tobrik V0.01/password"));
+
+    launch(mServer.address());
+    startUp();
+    EXPECT_EQ(storedLogins(), 2);
+    EXPECT_EQ(profile().getID(), "old");
+}
+
 TEST_F(StartUpLoginTest, ARegistrationThatTheRecordCannotFollowIsNotSent) {
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
