@@ -362,6 +362,19 @@ TEST_F(StartUpLoginTest, ARegistrationThatTheRecordCannotFollowIsNotSent) {
     EXPECT_EQ(profile().getPassword(), password);
 }
 
+// With nothing stored that it could strand, the registration is the one way to keep what is won.
+TEST_F(StartUpLoginTest, ARegistrationIsSentWhileNothingCanBeSaved) {
+    mHost.reset();
+    std::filesystem::remove_all(mUserFolder.path("server"));
+    mUserFolder.write("server", "a file");
+    launch(mServer.address());
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    queueReply("user/register", R"({"data": {"_id": "guest", "isRegistered": true}})");
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }), 0);
+    EXPECT_TRUE(profile().isRegistered());
+}
+
 /// A reply to a registration, and whether the server may have taken it all the same.
 struct RegistrationOutcome {
     const char* name;

@@ -110,8 +110,8 @@ void AuthenticationManager::registerUser(const std::string& name, const std::str
                                          const RequestCallback& callback) {
     const Json params = {{"email", email}, {"password", password}, {"username", name}};
     // Once the server has it, the stored login no longer works; a kill before the record is saved must not lose both.
-    // So nothing is sent that the record cannot follow.
-    if (!mStore.keepPendingLogin(record(), {email, password})) {
+    // So nothing is sent that a stored record cannot follow.
+    if (!mStore.keepPendingLogin(record(), {email, password}) && mStore.isStored()) {
         const auto refused = make<Request>(0, "user/register", params, nullptr, callback);
         refused->setErrorCode(Errors::NO_CONNECTION);
         callBack(*refused);
