@@ -410,6 +410,23 @@ TEST_P(RegistrationOutcomeTest, LeavesItsLoginToTryOnlyIfTheServerMayHaveTakenIt
     }
 }
 
+// A server that took the first try refuses the second, for the account is no guest any more.
+TEST_F(StartUpLoginTest, ARefusedRetryKeepsTheLoginOfATryWhoseOutcomeIsUnknown) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const auto registerAda = [](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); };
+    queueReply("user/register", NO_ANSWER);
+    queueReply("user/register", R"({"error": {"code": 3}})");
+    EXPECT_EQ(outcomeOf(registerAda), Errors::NO_CONNECTION);
+    EXPECT_EQ(outcomeOf(registerAda), Errors::USER_ALREADY_EXISTS);
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    EXPECT_EQ(profile().getID(), "old");
+}
+
 const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
     {"UserExists", R"({"error": {"code": 3}})", false},
     {"WrongParams", R"({"error": {"code": 1}})", false},
