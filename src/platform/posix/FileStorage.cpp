@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace tobrik::platform {
@@ -47,6 +48,14 @@ public:
         return {};
     }
 
+    /// Removes the file, unless it is in the way of a file that cannot be opened.
+    void discard() {
+        if (mBlocked.empty()) {
+            std::remove(mPath.c_str());
+            mOnDisk.clear();
+        }
+    }
+
 private:
     std::string mPath;
     std::string mOnDisk;
@@ -73,7 +82,10 @@ public:
         if (!mFailure.empty()) {
             return false;
         }
-        mSpare.write(text);
+        // A spare that is behind must not stand in for the store later: what it refers to may be gone by then.
+        if (!mSpare.write(text).empty()) {
+            mSpare.discard();
+        }
         return true;
     }
 

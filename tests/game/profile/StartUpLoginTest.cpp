@@ -313,6 +313,132 @@ TEST_F(StartUpLoginTest, ARecordThatCannotBeSavedIsSaidOnceAndLeavesTheGuestItsP
     EXPECT_EQ(profile().getPassword(), password);
 }
 
+// A record of a game that kept the credentials under the record's own keys still logs in, and its first save moves
+// them to keys of their own.
+TEST_F(StartUpLoginTest, AnOlderRecordLogsInAndMovesItsCredentialsAtItsFirstSave) {
+    mHost.reset();
+    mUserFolder.write("server/Fenwold.json",
+                      R"({"Tobrik V0.01": {"userLoginName": "Guest7", "userID": "old", "isRegistered": false}})");
+    mUserFolder.write("server/credentials.json", R"({"Tobrik V0.01/password": "secret"})");
+    launch(mServer.address());
+    queueReply(LOGIN, OLD_USER);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    const auto storedLogins = [this] {
+        return std::ranges::count_if(mServer.calls(), [](const auto& call) {
+            return call.path == pathOf(LOGIN) && call.body.find("secret") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(storedLogins(), 1);
+    EXPECT_TRUE(profile().isLoggedIn());
+
+    profile().writeLocalData();
+    const Json stored = Json::parse(plainRecord())["Tobrik V0.01"];
+    const Json credentials = Json::parse(mUserFolder.read("server/credentials.json"));
+    ASSERT_TRUE(stored.contains("credentials"));
+    EXPECT_EQ(credentials.value(stored["credentials"].get<std::string>() + "/password", ""), "secret");
+    EXPECT_FALSE(credentials.contains("Tobrik V0.01/password"));
+
+    launch(mServer.address());
+    startUp();
+    EXPECT_EQ(storedLogins(), 2);
+    EXPECT_EQ(profile().getID(), "old");
+}
+
+TEST_F(StartUpLoginTest, ARegistrationThatTheRecordCannotFollowIsNotSent) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const std::string password = profile().getPassword();
+    {
+        const FullDisk full;
+        EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
+                  Errors::NO_CONNECTION);
+    }
+    EXPECT_THAT(mServer.calls(), testing::Not(testing::Contains(
+                                     testing::Field(&test::ScriptedServer::Call::path, pathOf("user/register")))));
+    EXPECT_FALSE(profile().isRegistered());
+    launch(mServer.address());
+    EXPECT_EQ(profile().getID(), "guest");
+    EXPECT_EQ(profile().getPassword(), password);
+}
+
+// With nothing stored that it could strand, the registration is the one way to keep what is won.
+TEST_F(StartUpLoginTest, ARegistrationIsSentWhileNothingCanBeSaved) {
+    mHost.reset();
+    std::filesystem::remove_all(mUserFolder.path("server"));
+    mUserFolder.write("server", "a file");
+    launch(mServer.address());
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    queueReply("user/register", R"({"data": {"_id": "guest", "isRegistered": true}})");
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }), 0);
+    EXPECT_TRUE(profile().isRegistered());
+}
+
+/// A reply to a registration, and whether the server may have taken it all the same.
+struct RegistrationOutcome {
+    const char* name;
+    const char* reply;
+    bool mayHaveBeenTaken;
+};
+
+class RegistrationOutcomeTest : public StartUpLoginTest, public testing::WithParamInterface<RegistrationOutcome> {};
+
+// Only a registration that may have reached the server leaves its login for a start whose stored login is refused.
+TEST_P(RegistrationOutcomeTest, LeavesItsLoginToTryOnlyIfTheServerMayHaveTakenIt) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    queueReply("user/register", GetParam().reply);
+    EXPECT_NE(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }), 0);
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    auto calls = mServer.calls();
+    std::erase_if(calls, [](const auto& call) { return call.path != pathOf(LOGIN) && call.path != pathOf(CREATE); });
+    ASSERT_GE(calls.size(), 2U);
+    const auto& after = calls[calls.size() - 1];
+    if (GetParam().mayHaveBeenTaken) {
+        EXPECT_EQ(after.path, pathOf(LOGIN));
+        EXPECT_THAT(after.body, testing::HasSubstr("ada@cave.org"));
+        EXPECT_EQ(profile().getID(), "old");
+    } else {
+        EXPECT_EQ(after.path, pathOf(CREATE));
+        EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("ada@cave.org")));
+    }
+}
+
+// A server that took the first try refuses the second, for the account is no guest any more.
+TEST_F(StartUpLoginTest, ARefusedRetryKeepsTheLoginOfATryWhoseOutcomeIsUnknown) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    const auto registerAda = [](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); };
+    queueReply("user/register", NO_ANSWER);
+    queueReply("user/register", R"({"error": {"code": 3}})");
+    EXPECT_EQ(outcomeOf(registerAda), Errors::NO_CONNECTION);
+    EXPECT_EQ(outcomeOf(registerAda), Errors::USER_ALREADY_EXISTS);
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    EXPECT_EQ(profile().getID(), "old");
+}
+
+const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
+    {"UserExists", R"({"error": {"code": 3}})", false},
+    {"WrongParams", R"({"error": {"code": 1}})", false},
+    {"EntityExists", R"({"error": {"code": 7}})", false},
+    {"NoConnectionCode", R"({"error": {"code": 8}})", true},
+    {"Garbled", NO_ANSWER, true},
+    {"WithoutId", R"({"data": {"isRegistered": true}})", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(, RegistrationOutcomeTest, testing::ValuesIn(REGISTRATION_OUTCOMES),
+                         [](const auto& info) { return info.param.name; });
+
 /// What both copies of the record are turned into; a folder if there is no content.
 struct Damage {
     const char* name;

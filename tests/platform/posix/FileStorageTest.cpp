@@ -102,5 +102,26 @@ TEST_F(FileStorageTest, FullDiskLeavesTheOldRecord) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder.path()), {}), 2) << "the file and its spare";
 }
 
+// A spare that is behind names what the record named before, which may since be gone: it must not stand in for it.
+TEST_F(FileStorageTest, ASpareThatCannotBeRenewedIsNotLeftBehind) {
+    const std::string record = R"({"value":")" + std::string(1000, 'x') + R"("})";
+    mFolder.write("record.json", record);
+    mFolder.write("record.json.spare", R"({"value":1})");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    FileStorage storage = storageFor("one");
+    const bool flushed = storage.open("record", DEVICE).flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(flushed);
+    EXPECT_FALSE(std::filesystem::exists(mFolder.path("record.json.spare")));
+    EXPECT_TRUE(storage.open("record", DEVICE).flush());
+    EXPECT_EQ(mFolder.read("record.json.spare"), record) << "renewed once it can be";
+}
+
 } // namespace
 } // namespace tobrik::platform

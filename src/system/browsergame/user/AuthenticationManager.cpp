@@ -108,13 +108,27 @@ void AuthenticationManager::onLogin(Request& request) {
 
 void AuthenticationManager::registerUser(const std::string& name, const std::string& email, const std::string& password,
                                          const RequestCallback& callback) {
+    const Json params = {{"email", email}, {"password", password}, {"username", name}};
+    mIsRegistrationRetried = mStore.pendingLogin(record()).has_value();
     // Once the server has it, the stored login no longer works; a kill before the record is saved must not lose both.
-    mStore.keepPendingLogin(record(), {email, password});
-    call("user/register", {{"email", email}, {"password", password}, {"username", name}},
-         {this, &AuthenticationManager::onUserRegistered}, callback);
+    // So nothing is sent that a stored record cannot follow.
+    if (!mStore.keepPendingLogin(record(), {email, password}) && mStore.isStored()) {
+        const auto refused = make<Request>(0, "user/register", params, nullptr, callback);
+        refused->setErrorCode(Errors::NO_CONNECTION);
+        callBack(*refused);
+        refused->dispose();
+        return;
+    }
+    call("user/register", params, {this, &AuthenticationManager::onUserRegistered}, callback);
 }
 
 void AuthenticationManager::onUserRegistered(Request& request) {
+    // A server that answers with a refusal has not taken the login, which must then never be tried in its place;
+    // unless it refuses a retry, as it would once it has taken the try before.
+    if (!request.succeeded() && request.getErrorCode() != Errors::NO_CONNECTION && !mIsRegistrationRetried) {
+        record().erase(RecordStore::PENDING_LOGIN);
+        writeLocalData();
+    }
     if (succeededWith(request, {"_id"})) {
         TrackingManager::getInstance().trackEvent("account", "registerEmail", "registration", 1);
         setUserName(json::textAt(request.getParams(), "username"));

@@ -101,6 +101,7 @@ private:
     std::unique_ptr<Json> mData;
     RecordStore mStore;
     bool mIsLoggedIn = false;
+    bool mIsRegistrationRetried = false; // after a try that the server may have taken
 };
 
 } // namespace tobrik

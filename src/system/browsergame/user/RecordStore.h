@@ -51,6 +51,9 @@ public:
     /// still log in. A save of a record that lacks it removes it. Returns whether it reached the disk.
     bool keepPendingLogin(Json& record, const Login& login);
 
+    /// Whether a record is on the disk, whose login a change of the account on the server could leave behind.
+    bool isStored() const { return mKind != Keys::NONE; }
+
     /// The login that `keepPendingLogin` kept, if the stored record has one that can be read.
     std::optional<Login> pendingLogin(const Json& record);
 
