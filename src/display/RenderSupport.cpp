@@ -132,19 +132,26 @@ void RenderSupport::batchQuad(const Texture& texture, const Transform& placement
 }
 
 void RenderSupport::batchVisiblePatches(Texture& texture, const Transform& placement, Tint tint) {
-    // Where a corner of one patch meets the edge of another, only an upright edge is sure to leave no crack.
+    const double depth = nextDepth();
+    // Where a corner of one patch meets the edge of another, only an upright edge is sure to leave no crack. A turned
+    // picture is drawn as one patch, which still leaves out the empty margins around it.
     if (placement.b != 0 || placement.c != 0) {
-        batchQuad(texture, placement, tint);
+        if (mPass != Pass::OPAQUE) {
+            batchPatch(texture, texture.visiblePatches().bounds, placement, colorOf(tint), depth);
+        }
         return;
     }
-    const double depth = nextDepth();
     if (!isInView(placement.boundsOf(rectangleOf({})))) {
         return;
     }
     const Color color = colorOf(tint);
     const Patches& patches = texture.visiblePatches();
-    if (mPass != Pass::OPAQUE) {
-        // Where the opaque pass has drawn this picture already, the depth test fails.
+    if (mPass == Pass::BLENDED && color == UNTINTED) {
+        // The opaque pass has drawn the opaque patches, so only what lies outside them is left.
+        for (const Patch& patch : patches.rest) {
+            batchPatch(texture, patch, placement, color, depth);
+        }
+    } else if (mPass != Pass::OPAQUE) {
         for (const Patch& patch : patches.all) {
             batchPatch(texture, patch, placement, color, depth);
         }

@@ -30,7 +30,7 @@ const Patches& Texture::visiblePatches() {
         const platform::AtfFile* const file = mPage->file();
         const bool mayHaveHoles = file && file->format() != platform::TextureFormat::COMPRESSED;
         mVisiblePatches = mayHaveHoles ? Coverage(*file, mRegion, mRegion.width / mSize.x).patches()
-                                       : Patches{.all = {Patch{}}, .opaque = {}};
+                                       : Patches{.all = {Patch{}}, .opaque = {}, .rest = {Patch{}}, .bounds = {}};
     }
     return *mVisiblePatches;
 }

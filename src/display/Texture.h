@@ -31,6 +31,8 @@ struct Patch {
 struct Patches {
     std::vector<Patch> all;    ///< hold all that can be seen
     std::vector<Patch> opaque; ///< large parts of those that need no blending, even where filtering reaches their edges
+    std::vector<Patch> rest;   ///< hold all that can be seen outside the opaque ones, and share their edges
+    Patch bounds;              ///< the smallest that holds all of them
 };
 
 /// A picture of the game world: a whole page or a region of one, with a size in world units. It comes back by itself

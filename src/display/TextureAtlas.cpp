@@ -19,4 +19,10 @@ Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
     return found != mTextures.end() ? found->second : nullptr;
 }
 
+void TextureAtlas::findVisiblePatches() const {
+    for (const auto& [key, texture] : mTextures) {
+        texture->visiblePatches();
+    }
+}
+
 } // namespace tobrik::display

@@ -18,6 +18,9 @@ public:
     /// Null if the atlas has no picture of that name.
     Ref<Texture> getTexture(std::string_view name) const;
 
+    /// Works out ahead which parts of each picture can be seen, so that they are drawn by those alone.
+    void findVisiblePatches() const;
+
 private:
     StringMap<Ref<Texture>> mTextures;
 };

@@ -163,6 +163,22 @@ TEST_F(DisplayListTest, ABatchSkipsTransparentPartsAndLooksTheSame) {
     }
 }
 
+TEST_F(DisplayListTest, ATurnedPictureLeavesOutItsEmptyMarginsAndLooksTheSame) {
+    const auto painter = [](int x, int y) { return std::hypot(x - 70, y - 60) < 30 ? 0xC0FF8040 : 0x00FFFFFF; };
+    const auto trimmed = texture(128, 128, painter);
+    const Patch& bounds = trimmed->visiblePatches().bounds;
+    EXPECT_LT((bounds.right - bounds.left) * (bounds.bottom - bounds.top), 0.3);
+    const auto image = add<Image>(root(), {150.3, 110.6}, texture(128, 128, painter));
+    image->centerPivot();
+    for (const double turn : {0.4, -2.1}) {
+        image->setRotation(turn);
+        image->setTexture(texture(128, 128, painter));
+        const auto whole = frame();
+        image->setTexture(trimmed);
+        EXPECT_LE(difference(*frame(), *whole), 2) << turn;
+    }
+}
+
 // Solid in a disc, fading to nothing at its edge.
 std::uint32_t softDisc(int x, int y, std::uint32_t color) {
     const double distance = std::hypot(x - 64, y - 64);

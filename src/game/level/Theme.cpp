@@ -67,8 +67,14 @@ void Theme::load() {
 
 void Theme::onAssetsReady() {
     startAtmosphere();
+    // Mobs are drawn whole until their patches are known, and finding those takes a moment, which belongs to the
+    // loading of a level and not to one of its frames.
     for (const std::string_view key : mDescription.mobAtlases) {
-        Game::getInstance().addAtlas(key, LoadingManager::getInstance().getData<display::TextureAtlas>(key));
+        const auto atlas = LoadingManager::getInstance().getData<display::TextureAtlas>(key);
+        if (atlas) {
+            atlas->findVisiblePatches();
+        }
+        Game::getInstance().addAtlas(key, atlas);
     }
 
     buildCourse(json::member(DATA(mLevelID), "obstacles"), [this](const Round& round) { placeRound(round); });
