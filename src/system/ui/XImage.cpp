@@ -113,9 +113,28 @@ XValue XImage::getValue(std::string_view key) const {
 void XImage::updateVertices() {
     if (isNSS()) {
         writeNineSlice();
+    } else if (const auto* const patches = texture()->visiblePatches()) {
+        writePatches(*patches);
     } else {
         getRenderer()->setQuad(0, localBounds(), texture()->texCords(), color(), 1);
+        getRenderer()->setMaxQuadIndex(1);
     }
+}
+
+// A software renderer takes as long over a transparent pixel as over any other, and a picture that lies over the
+// whole screen, such as a vignette, is mostly transparent.
+void XImage::writePatches(const std::vector<display::Patch>& patches) {
+    const Rectangle area = localBounds();
+    const Rectangle cords = texture()->texCords();
+    const auto x = [](const Rectangle& whole, double fraction) { return whole.x + fraction * whole.width; };
+    const auto y = [](const Rectangle& whole, double fraction) { return whole.y + fraction * whole.height; };
+    int index = 0;
+    for (const display::Patch& patch : patches) {
+        getRenderer()->setQuadData(index++, x(area, patch.left), y(area, patch.top), x(area, patch.right),
+                                   y(area, patch.bottom), x(cords, patch.left), y(cords, patch.top),
+                                   x(cords, patch.right), y(cords, patch.bottom), color(), 1);
+    }
+    getRenderer()->setMaxQuadIndex(index);
 }
 
 void XImage::writeNineSlice() {
@@ -137,6 +156,7 @@ void XImage::writeNineSlice() {
                                        v[row], u[column + 1], v[row + 1], color(), 1);
         }
     }
+    getRenderer()->setMaxQuadIndex(9);
 }
 
 void XImage::onDispose() {

@@ -2,11 +2,18 @@
 
 #include "system/ui/XDisplayObject.h"
 
+#include <vector>
+
+namespace tobrik::display {
+struct Patch;
+}
+
 namespace tobrik {
 
 class BaseLoader;
 
-/// A picture from a sprite sheet, a file or the web, stretched over the element or drawn as a nine-slice.
+/// A picture from a sprite sheet, a file or the web, stretched over the element or drawn as a nine-slice. Where it is
+/// known which parts of the picture can be seen, only those are drawn.
 class XImage : public XDisplayObject {
 public:
     static constexpr std::string_view ATTRIB_IMAGE = "image";
@@ -40,6 +47,7 @@ protected:
 
 private:
     void writeNineSlice();
+    void writePatches(const std::vector<display::Patch>& patches);
     void onUrlLoaded();
     void forgetUrl();
 

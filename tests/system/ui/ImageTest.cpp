@@ -1,15 +1,57 @@
 #include "support/ScriptedServer.h"
 #include "system/config/Settings.h"
+#include "system/gfx/resource/SubTexture2D.h"
 #include "system/ui/UITest.h"
+#include "system/ui/XLibraryManager.h"
+#include "system/ui/rendering/XUIRenderer.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
 
 namespace tobrik::test {
 namespace {
 
 using ImageTest = UITest;
 
+// Dark at the rim of its region, fading to nothing well inside it.
+std::uint32_t rim(int x, int y) {
+    const double distance = std::hypot((x - 130) / 102.0, (y - 120) / 96.0);
+    const double alpha = std::clamp((distance - 0.62) * 2.5, 0.0, 0.9);
+    return static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24 | 0x402060;
+}
+
 TEST_F(ImageTest, TakesTheRegionsSizeOnlyIfItHasNone) {
     EXPECT_EQ(add<XImage>(R"(<image image="halves"/>)")->bounds(), (Rectangle{0, 0, 32, 16}));
     EXPECT_EQ(add<XImage>(R"(<image width="50%" image="halves"/>)")->bounds(), (Rectangle{0, 0, 1024, 0}));
+}
+
+TEST_F(ImageTest, OnlyWhatCanBeSeenOfAPictureIsDrawnAndItLooksTheSame) {
+    const Rectangle region{28, 24, 204, 192};
+    data.write("rims.atlas",
+               fmt::format(
+                   "\nrims.png\nsize: 256,256\nformat: bgra\nfilter: linear\nrepeat: none\nrim\n"
+                   "  rotate: false\n  xy: {0}, {1}\n  size: {2}, {3}\n  orig: {2}, {3}\n  offset: 0, 0\n  index: -1\n",
+                   region.x, region.y, region.width, region.height));
+    writeAtf("rims.atf", 256, rim);
+    writeLibrary("Rims.xml", R"(<sheet name="rims" atlas="rims.atlas"/>)");
+    XLibraryManager::getInstance().loadLibraries({"Rims.xml"});
+    host.settle();
+    ASSERT_TRUE(XLibraryManager::getInstance().getAsset("rim")) << host.application().failure;
+    const auto whole = make<Texture2D>(paintBitmap(256, 256, rim))->createSubTexture(region);
+
+    for (const std::string_view look :
+         {R"(x="13" y="7" width="1000" height="700")",
+          R"(x="40" y="31" width="2048" height="1536" colorOffset="0x900000" alpha="0.6")",
+          R"(x="1900" y="90" width="1400" height="1020" scaleX="-1")"}) {
+        const auto image = add<XImage>(fmt::format(R"(<image image="rim" {}/>)", look));
+        const auto patched = frame();
+        ASSERT_GT(image->getRenderer()->numQuadsInUse(), 4) << look;
+        image->setTexture(whole);
+        EXPECT_LE(difference(*frame(), *patched), 2) << look;
+        ASSERT_EQ(image->getRenderer()->numQuadsInUse(), 1) << look;
+        image->dispose();
+    }
 }
 
 TEST_F(ImageTest, ShowsTheDefaultUntilTheFileHasComeAndALaterPictureWins) {

@@ -15,6 +15,7 @@ SubTexture2D::SubTexture2D(Ref<Texture2D> texture, std::optional<Rectangle> regi
 
 void SubTexture2D::setRegion(const Rectangle& region) {
     mRegion = region;
+    forgetVisiblePatches();
     mWidth = toInt(region.width);
     mHeight = toInt(region.height);
     if (mSrcTexture && mSrcTexture->width() > 0) {

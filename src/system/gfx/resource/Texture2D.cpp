@@ -1,5 +1,6 @@
 #include "system/gfx/resource/Texture2D.h"
 
+#include "display/Coverage.h"
 #include "platform/Bitmap.h"
 #include "platform/base/Numbers.h"
 #include "platform/gpu/AtfFile.h"
@@ -10,6 +11,7 @@
 #include "system/load/loader/GFXLoader.h"
 
 #include <bit>
+#include <cmath>
 
 namespace tobrik {
 namespace {
@@ -55,6 +57,7 @@ void Texture2D::loadFromFile(std::string_view fileName) {
 
 void Texture2D::loadFromBitmapData(const Ref<Bitmap>& bitmap) {
     mSource = bitmap;
+    forgetVisiblePatches();
     mSizeRect.reset();
     Ref<Bitmap> image = bitmap;
     createTexture(nextPowerOfTwo(bitmap->width()), nextPowerOfTwo(bitmap->height()));
@@ -76,12 +79,44 @@ void Texture2D::loadFromATFData(const Ref<ByteArray>& data) {
         return;
     }
     mSource = data;
+    forgetVisiblePatches();
     mSizeRect.reset();
     createTexture(file.width(), file.height(), file.format(), false, file.numLevels() - 1);
     if (mGPUTexture) {
         mGPUTexture->upload(file);
         onUploaded();
     }
+}
+
+const std::vector<display::Patch>* Texture2D::visiblePatches() {
+    if (!mHasVisiblePatches) {
+        const Texture2D* const page = getTexture();
+        if (!page || !page->mSource) {
+            return nullptr; // until the picture has come
+        }
+        mHasVisiblePatches = true;
+        mVisiblePatches = findVisiblePatches(page->mSource.as<ByteArray>(), page == this);
+    }
+    return mVisiblePatches ? &*mVisiblePatches : nullptr;
+}
+
+std::optional<std::vector<display::Patch>> Texture2D::findVisiblePatches(const Ref<ByteArray>& data,
+                                                                         bool isWhole) const {
+    if (!data) {
+        return std::nullopt;
+    }
+    const platform::AtfFile file(data->bytes);
+    if (!file.error().empty() || file.format() == platform::TextureFormat::COMPRESSED) {
+        return std::nullopt;
+    }
+    const Rectangle whole{0, 0, static_cast<double>(file.width()), static_cast<double>(file.height())};
+    const Rectangle region = isWhole ? whole : getRegion();
+    const Rectangle texels{std::floor(region.x), std::floor(region.y), std::floor(region.width),
+                           std::floor(region.height)};
+    if (region != texels || region.width < 1 || region.height < 1 || !whole.contains(region)) {
+        return std::nullopt;
+    }
+    return display::Coverage(file, region, 1).patches().all;
 }
 
 Ref<SubTexture2D> Texture2D::createSubTexture(const Rectangle& region) {

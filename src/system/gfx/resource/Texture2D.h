@@ -1,9 +1,11 @@
 #pragma once
 
+#include "display/Texture.h"
 #include "platform/base/Rectangle.h"
 #include "system/gfx/resource/BaseTexture.h"
 
 #include <optional>
+#include <vector>
 
 namespace tobrik {
 
@@ -48,10 +50,15 @@ public:
     /// The texture that holds the pixels.
     virtual Texture2D* getTexture() { return this; }
 
+    /// What can be seen of the picture, in fractions of it, worked out at the first call; null where that cannot be
+    /// known, as for a picture from a bitmap or one without alpha.
+    const std::vector<display::Patch>* visiblePatches();
+
 protected:
     static constexpr Rectangle WHOLE{0, 0, 1, 1};
 
     void uploadTextureWithMipMaps(platform::GpuTexture& texture, Ref<platform::Bitmap> image) const;
+    void forgetVisiblePatches() { mHasVisiblePatches = false; }
     void onDispose() override;
 
 private:
@@ -59,8 +66,12 @@ private:
     void onRecreate();
     void onUploaded();
 
+    std::optional<std::vector<display::Patch>> findVisiblePatches(const Ref<ByteArray>& data, bool isWhole) const;
+
     Ref<RefCounted> mSource;
     std::optional<Rectangle> mSizeRect;
+    bool mHasVisiblePatches = false;
+    std::optional<std::vector<display::Patch>> mVisiblePatches;
 };
 
 } // namespace tobrik
