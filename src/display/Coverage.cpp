@@ -21,8 +21,9 @@ constexpr int LEAST_SOLID_AREA = 16; // cells
 constexpr std::size_t MAX_SOLID_PATCHES = 128;
 
 // Pixels are shaded in blocks, along the diagonal twice, so a patch costs as much as one that is wider and higher by
-// this.
-constexpr double EDGE_COST = 8; // units
+// this. Setting up its two triangles costs a software renderer as long again as shading about this many pixels.
+constexpr double EDGE_COST = 8;    // units
+constexpr double PATCH_COST = 700; // square units
 
 int cellsFor(int texels) {
     return (texels + CELL_SIDE - 1) / CELL_SIDE;
@@ -36,6 +37,7 @@ Coverage::Coverage(const platform::AtfFile& file, const Rectangle& region, doubl
       mColumns(cellsFor(mWidth)),
       mRows(cellsFor(mHeight)),
       mEdgeCost(EDGE_COST * density / CELL_SIDE),
+      mPatchCost(PATCH_COST * density * density / (CELL_SIDE * CELL_SIDE)),
       mVisible(static_cast<std::size_t>(mColumns) * mRows),
       mSolid(mVisible.size(), true) {
     const int marginX = toInt(region.x) % platform::AtfFile::BLOCK_SIDE;
@@ -136,7 +138,7 @@ double Coverage::cover(const Grid& grid, Cells cells, std::vector<Cells>& chosen
     cells = shrunk(grid, cells);
     const int width = cells.right - cells.left;
     const int height = cells.bottom - cells.top;
-    const double cost = (width + mEdgeCost) * (height + mEdgeCost);
+    const double cost = (width + mEdgeCost) * (height + mEdgeCost) + mPatchCost;
 
     if (std::max(width, height) > std::max(2 * mEdgeCost, 1.0)) {
         Cells first = cells;

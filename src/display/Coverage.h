@@ -43,7 +43,8 @@ private:
     const int mHeight;
     const int mColumns;
     const int mRows;
-    const double mEdgeCost; // cells
+    const double mEdgeCost;  // cells
+    const double mPatchCost; // square cells
     Grid mVisible;
     Grid mSolid; // every texel that filtering may read for it is opaque
 };

@@ -16,7 +16,7 @@ using ImageTest = UITest;
 
 // Dark at the rim of its region, fading to nothing well inside it.
 std::uint32_t rim(int x, int y) {
-    const double distance = std::hypot((x - 130) / 102.0, (y - 120) / 96.0);
+    const double distance = std::hypot((x - 258) / 230.0, (y - 224) / 200.0);
     const double alpha = std::clamp((distance - 0.62) * 2.5, 0.0, 0.9);
     return static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24 | 0x402060;
 }
@@ -27,18 +27,18 @@ TEST_F(ImageTest, TakesTheRegionsSizeOnlyIfItHasNone) {
 }
 
 TEST_F(ImageTest, OnlyWhatCanBeSeenOfAPictureIsDrawnAndItLooksTheSame) {
-    const Rectangle region{28, 24, 204, 192};
+    const Rectangle region{28, 24, 460, 400};
     data.write("rims.atlas",
                fmt::format(
-                   "\nrims.png\nsize: 256,256\nformat: bgra\nfilter: linear\nrepeat: none\nrim\n"
+                   "\nrims.png\nsize: 512,512\nformat: bgra\nfilter: linear\nrepeat: none\nrim\n"
                    "  rotate: false\n  xy: {0}, {1}\n  size: {2}, {3}\n  orig: {2}, {3}\n  offset: 0, 0\n  index: -1\n",
                    region.x, region.y, region.width, region.height));
-    writeAtf("rims.atf", 256, rim);
+    writeAtf("rims.atf", 512, rim);
     writeLibrary("Rims.xml", R"(<sheet name="rims" atlas="rims.atlas"/>)");
     XLibraryManager::getInstance().loadLibraries({"Rims.xml"});
     host.settle();
     ASSERT_TRUE(XLibraryManager::getInstance().getAsset("rim")) << host.application().failure;
-    const auto whole = make<Texture2D>(paintBitmap(256, 256, rim))->createSubTexture(region);
+    const auto whole = make<Texture2D>(paintBitmap(512, 512, rim))->createSubTexture(region);
 
     for (const std::string_view look :
          {R"(x="13" y="7" width="1000" height="700")",
@@ -46,7 +46,7 @@ TEST_F(ImageTest, OnlyWhatCanBeSeenOfAPictureIsDrawnAndItLooksTheSame) {
           R"(x="1900" y="90" width="1400" height="1020" scaleX="-1")"}) {
         const auto image = add<XImage>(fmt::format(R"(<image image="rim" {}/>)", look));
         const auto patched = frame();
-        ASSERT_GT(image->getRenderer()->numQuadsInUse(), 4) << look;
+        ASSERT_GT(image->getRenderer()->numQuadsInUse(), 1) << look;
         image->setTexture(whole);
         EXPECT_LE(difference(*frame(), *patched), 2) << look;
         ASSERT_EQ(image->getRenderer()->numQuadsInUse(), 1) << look;
