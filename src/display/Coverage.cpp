@@ -53,8 +53,6 @@ Coverage::Coverage(const platform::AtfFile& file, const Rectangle& region, doubl
 Patches Coverage::patches() const {
     Grid solid = mSolid;
     const std::vector<Cells> opaque = solidRectangles(solid);
-    std::vector<Cells> all;
-    cover(mVisible, {0, 0, mColumns, mRows}, all);
     Grid outside = mVisible;
     for (const Cells& cells : opaque) {
         for (int row = cells.top; row < cells.bottom; ++row) {
@@ -64,18 +62,25 @@ Patches Coverage::patches() const {
     std::vector<Cells> rest;
     cover(outside, {0, 0, mColumns, mRows}, rest);
 
-    Patches patches;
+    Patches patches{.all = visiblePatches(), .opaque = {}, .rest = {}, .bounds = {}};
     const auto toPatches = [this](const std::vector<Cells>& cells, std::vector<Patch>& to) {
         std::ranges::transform(cells, std::back_inserter(to), [this](const Cells& c) { return patchOf(c); });
     };
     toPatches(opaque, patches.opaque);
-    toPatches(all, patches.all);
     toPatches(rest, patches.rest);
     patches.bounds = patches.all.empty() ? Patch{0, 0, 0, 0} : patches.all.front();
     for (const Patch& patch : patches.all) {
         patches.bounds = {std::min(patches.bounds.left, patch.left), std::min(patches.bounds.top, patch.top),
                           std::max(patches.bounds.right, patch.right), std::max(patches.bounds.bottom, patch.bottom)};
     }
+    return patches;
+}
+
+std::vector<Patch> Coverage::visiblePatches() const {
+    std::vector<Cells> all;
+    cover(mVisible, {0, 0, mColumns, mRows}, all);
+    std::vector<Patch> patches;
+    std::ranges::transform(all, std::back_inserter(patches), [this](const Cells& c) { return patchOf(c); });
     return patches;
 }
 

@@ -21,6 +21,9 @@ public:
 
     Patches patches() const;
 
+    /// Only those that hold all that can be seen, which is quicker to find.
+    std::vector<Patch> visiblePatches() const;
+
 private:
     /// A range of cells, without its right and bottom edge.
     struct Cells {

@@ -116,7 +116,7 @@ std::optional<std::vector<display::Patch>> Texture2D::findVisiblePatches(const R
     if (region != texels || region.width < 1 || region.height < 1 || !whole.contains(region)) {
         return std::nullopt;
     }
-    return display::Coverage(file, region, 1).patches().all;
+    return display::Coverage(file, region, 1).visiblePatches();
 }
 
 Ref<SubTexture2D> Texture2D::createSubTexture(const Rectangle& region) {
