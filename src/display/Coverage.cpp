@@ -62,12 +62,7 @@ Patches Coverage::patches() const {
     std::vector<Cells> rest;
     cover(outside, {0, 0, mColumns, mRows}, rest);
 
-    Patches patches{.all = visiblePatches(), .opaque = {}, .rest = {}, .bounds = {}};
-    const auto toPatches = [this](const std::vector<Cells>& cells, std::vector<Patch>& to) {
-        std::ranges::transform(cells, std::back_inserter(to), [this](const Cells& c) { return patchOf(c); });
-    };
-    toPatches(opaque, patches.opaque);
-    toPatches(rest, patches.rest);
+    Patches patches{.all = visiblePatches(), .opaque = patchesOf(opaque), .rest = patchesOf(rest), .bounds = {}};
     patches.bounds = patches.all.empty() ? Patch{0, 0, 0, 0} : patches.all.front();
     for (const Patch& patch : patches.all) {
         patches.bounds = {std::min(patches.bounds.left, patch.left), std::min(patches.bounds.top, patch.top),
@@ -79,8 +74,12 @@ Patches Coverage::patches() const {
 std::vector<Patch> Coverage::visiblePatches() const {
     std::vector<Cells> all;
     cover(mVisible, {0, 0, mColumns, mRows}, all);
+    return patchesOf(all);
+}
+
+std::vector<Patch> Coverage::patchesOf(const std::vector<Cells>& cells) const {
     std::vector<Patch> patches;
-    std::ranges::transform(all, std::back_inserter(patches), [this](const Cells& c) { return patchOf(c); });
+    std::ranges::transform(cells, std::back_inserter(patches), [this](const Cells& c) { return patchOf(c); });
     return patches;
 }
 

@@ -41,6 +41,7 @@ private:
     double cover(const Grid& grid, Cells cells, std::vector<Cells>& chosen) const;
     std::vector<Cells> solidRectangles(Grid& solid) const;
     Patch patchOf(const Cells& cells) const;
+    std::vector<Patch> patchesOf(const std::vector<Cells>& cells) const;
 
     const int mWidth; // texels
     const int mHeight;
