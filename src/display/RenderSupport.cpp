@@ -100,6 +100,9 @@ bool RenderSupport::beginOpaquePass() {
 
 void RenderSupport::beginBlendedPass() {
     finishQuadBatch();
+    // A software renderer shades the opaque pass on its threads while this one walks the tree again. More flushes cost
+    // more than they gain: each starts the renderer's work on every tile anew.
+    mContext->flush();
     mPass = Pass::BLENDED;
     mNumDepths = 0;
     mContext->setDepthWrite(false);

@@ -156,6 +156,10 @@ void GlesContext::drawTriangles(GpuIndexBuffer* indices, int firstIndex, int num
     }
 }
 
+void GlesContext::flush() {
+    glFlush();
+}
+
 void GlesContext::beginFrame(int width, int height, std::uint32_t color) {
     mFrameHeight = height;
     mNumDrawCalls = 0;

@@ -33,6 +33,7 @@ public:
     void setCulling(bool on) override;
     void setScissorRectangle(const std::optional<Rectangle>& rectangle) override;
     void drawTriangles(GpuIndexBuffer* indices, int firstIndex, int numTriangles) override;
+    void flush() override;
 
     /// Fills a back buffer of the given size, with blending and the scissor switched off.
     void beginFrame(int width, int height, std::uint32_t color);

@@ -92,6 +92,10 @@ public:
 
     /// Draws nothing unless a program, and every stream and texture that it reads, are bound.
     virtual void drawTriangles(GpuIndexBuffer* indices, int firstIndex, int numTriangles) = 0;
+
+    /// Hands the draws made so far to the renderer without waiting for them, so that one which draws on threads of its
+    /// own works on them while the rest of the frame is being prepared.
+    virtual void flush() = 0;
 };
 
 } // namespace tobrik::platform
