@@ -18,6 +18,10 @@ FolderLock::FolderLock(const std::string& folder) {
         // A folder that can no longer be written may still hold the file, from a game that could.
         mFile = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }
+    if (mFile < 0) {
+        // Where the file cannot be made, the folder itself is locked: the folders below it may still be written.
+        mFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
     if (mFile >= 0 && flock(mFile, LOCK_EX | LOCK_NB) != 0) {
         mTakenElsewhere = errno == EWOULDBLOCK;
         close(mFile);

@@ -11,13 +11,13 @@ public:
     static constexpr const char* FILE_NAME = "game.lock";
 
     /// Takes the lock on the folder unless another game holds it. The file in the folder is made if need be, and never
-    /// written.
+    /// written; in a folder where it cannot be made, the folder itself is locked.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
-    /// False also where no lock can be had, as in a folder that cannot be written: no game saves anything there.
+    /// False also where no lock can be had, as for a folder that is not there or cannot be read.
     bool isTakenElsewhere() const { return mTakenElsewhere; }
 
 private:

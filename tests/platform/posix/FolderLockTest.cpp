@@ -8,6 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -32,14 +35,15 @@ Snapshot snapshotOf(const TemporaryFolder& folder) {
 /// A game in a process of its own, which has started once it has been made.
 class GameInChild final {
 public:
-    explicit GameInChild(const std::string& userFolder) {
+    explicit GameInChild(const std::string& userFolder,
+                         platform::LocalStorage::Scope scope = platform::LocalStorage::Scope::DEVICE) {
         int ready[2];
         EXPECT_EQ(pipe(ready), 0);
         std::fflush(nullptr);
         mProcess = fork();
         if (mProcess == 0) {
             TestHost game({.userFolder = userFolder});
-            platform::LocalStore& record = game.storage().open("record", platform::LocalStorage::Scope::DEVICE);
+            platform::LocalStore& record = game.storage().open("record", scope);
             record.data()["saved"] = true;
             record.flush();
             const char started = game.ownsUserFolder() ? 'y' : 'n';
@@ -81,6 +85,26 @@ TEST(FolderLock, ASecondGameOnTheFolderMayWriteNothingUntilTheFirstIsKilled) {
     first.kill();
     const TestHost next({.userFolder = folder.path()});
     EXPECT_TRUE(next.ownsUserFolder());
+}
+
+// The folder of a server may well be writable where the user folder is not, and two games would then both save there.
+TEST(FolderLock, AFolderThatCannotBeWrittenIsStillOneGames) {
+    const TemporaryFolder folder;
+    const fs::path user = folder.path();
+    fs::create_directories(user / "server");
+    fs::permissions(user, fs::perms::owner_write, fs::perm_options::remove);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    ASSERT_EQ(syscall(SYS_capset, &header, none), 0) << "so that even root heeds the folder's mode";
+
+    GameInChild first(folder.path(), platform::LocalStorage::Scope::SERVER);
+    ASSERT_TRUE(fs::exists(user / "server/record.json"));
+    ASSERT_FALSE(fs::exists(user / platform::FolderLock::FILE_NAME));
+    EXPECT_FALSE(TestHost({.userFolder = folder.path()}).ownsUserFolder());
+
+    first.kill();
+    EXPECT_TRUE(TestHost({.userFolder = folder.path()}).ownsUserFolder());
+    fs::permissions(user, fs::perms::owner_write, fs::perm_options::add);
 }
 
 } // namespace
