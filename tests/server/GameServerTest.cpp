@@ -7,6 +7,8 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -302,6 +304,22 @@ TEST_F(GameServerTest, ABonusCodeThatCannotPayInFullIsReportedAtStartAndLeftOut)
         EXPECT_EQ(funds(), pays.is_null() ? funds(0, 0) : pays);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported again";
+}
+
+TEST_F(GameServerTest, ABonusCodeFileThatIsNoFileIsReportedAndTheRestServed) {
+    const std::function<void(const std::filesystem::path&)> oddities[] = {
+        [](const auto& file) { std::filesystem::create_directory(file); },
+        [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    for (const auto& makeOdd : oddities) {
+        makeOdd(mOptions.codes);
+        testing::internal::CaptureStderr();
+        restart();
+        becomeNewGuest();
+        expectCodes({{"shop/code", R"({"code": "GIFT"})", INVALID_BONUS_CODE}, {"games/start", "{}", DEFAULT}});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(mOptions.codes.string()));
+        std::filesystem::remove(mOptions.codes);
+    }
 }
 
 TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
