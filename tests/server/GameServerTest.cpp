@@ -7,8 +7,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -47,12 +52,15 @@ protected:
         std::filesystem::remove_all(mFolder);
     }
 
-    void restart() { mServer.emplace(mOptions); }
+    void restart() {
+        mServer.emplace(mOptions);
+        mAddress = mServer->address();
+    }
 
     json post(const std::string& function, std::string_view body) const {
-        const auto reply = httplib::Client(mServer->address())
-                               .Post("/api/" + function, {{"X-Auth-Token", mToken}, {"X-Version", mVersion}},
-                                     std::string(body), "application/json");
+        const auto reply =
+            httplib::Client(mAddress).Post("/api/" + function, {{"X-Auth-Token", mToken}, {"X-Version", mVersion}},
+                                           std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
         return reply ? json::parse(reply->body) : json();
     }
@@ -66,6 +74,31 @@ protected:
             EXPECT_EQ(post(step.function, step.body).value("/error/code"_json_pointer, DEFAULT), step.code)
                 << step.function << ' ' << step.body.substr(0, 100);
         }
+    }
+
+    /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
+    /// the calls to it. It is stopped with us at the latest.
+    pid_t startProgram(rlim_t fileSizeLimit) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tobrik-server";
+        const std::string database = mOptions.database;
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(output[1], STDOUT_FILENO);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_DFL); // as a shell would start it, whatever we ignore
+            execl(program.c_str(), program.c_str(), "--db", database.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(output[1]);
+        char line[64]{};
+        EXPECT_GT(read(output[0], line, sizeof line - 1), 0) << program << " did not start";
+        close(output[0]);
+        mAddress = std::string(line, std::strcspn(line, "\n"));
+        return child;
     }
 
     void becomeNewGuest() {
@@ -85,6 +118,7 @@ protected:
     ServerOptions mOptions{
         .database = mFolder / "game.db", .codes = mFolder / "codes.json", .hashCost = HashCost::MINIMAL};
     std::optional<GameServer> mServer;
+    std::string mAddress; // of the server that the calls go to
     json mGuest;
     std::string mToken;
     std::string mVersion = "1.07";
@@ -346,6 +380,32 @@ TEST_F(GameServerTest, AFileOrPortThatIsNotOursIsLeftAlone) {
     mOptions.port = std::stoi(address.substr(address.rfind(':') + 1));
     EXPECT_THROW(GameServer{mOptions}, std::runtime_error);
     restart(); // on the same port; and a stop straight after the start must not hang
+}
+
+TEST_F(GameServerTest, TheProgramAnswersAWriteBeyondTheFileSizeLimitAsOneToAFullDisk) {
+    // Room for the shared-memory index of the journal and a few pages of journal, but not for many more payments.
+    constexpr rlim_t FILE_SIZE_LIMIT_BYTES = 64 * 1024;
+    constexpr int MAX_PAYMENTS = 1000;
+    setFunds(0, 0);
+    mServer.reset();
+    const pid_t server = startProgram(FILE_SIZE_LIMIT_BYTES);
+    ASSERT_FALSE(mAddress.empty());
+
+    int paid = 0;
+    int code = DEFAULT;
+    while (code == DEFAULT && paid < MAX_PAYMENTS) {
+        const json reply = post("games/delta", R"({"tomato": 1, "mtx": 0})");
+        code = reply.is_object() ? reply.value("/error/code"_json_pointer, DEFAULT) : -1;
+        paid += code == DEFAULT ? 1 : 0;
+    }
+    EXPECT_EQ(code, NO_CONNECTION);
+    int status = -1;
+    ASSERT_EQ(waitpid(server, &status, WNOHANG), 0) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(funds(), funds(paid, 0)) << "what was confirmed is kept";
+
+    kill(server, SIGTERM);
+    waitpid(server, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
 }
 
 } // namespace
