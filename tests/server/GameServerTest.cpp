@@ -76,6 +76,42 @@ protected:
         }
     }
 
+    /// What a client got that streamed a payment of one tomato followed by blanks to make up `length` bytes.
+    struct Streamed {
+        json reply;           ///< null if the server closed the connection first
+        std::size_t sent = 0; ///< bytes
+    };
+
+    Streamed stream(const std::string& path, std::size_t length, bool chunked) const {
+        static constexpr std::string_view PAYMENT = R"({"tomato": 1, "mtx": 0})";
+        // One buffer for all pieces, since the sanitizer would hold on to every freed one for a while.
+        static const std::string BLANKS(64 * 1024, ' ');
+        Streamed streamed;
+        const auto provide = [&](std::size_t offset, httplib::DataSink& sink) {
+            const std::string_view piece = offset == 0 ? PAYMENT : std::string_view(BLANKS).substr(0, length - offset);
+            if (sink.write(piece.data(), piece.size())) {
+                streamed.sent += piece.size();
+            }
+            if (chunked && streamed.sent == length) {
+                sink.done();
+            }
+            return true;
+        };
+        httplib::Client client(mAddress);
+        const httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
+        const auto reply =
+            chunked
+                ? client.Post(path, headers, provide, "application/json")
+                : client.Post(
+                      path, headers, length,
+                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); },
+                      "application/json");
+        if (reply) {
+            streamed.reply = json::parse(reply->body);
+        }
+        return streamed;
+    }
+
     /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
     /// the calls to it. It is stopped with us at the latest.
     pid_t startProgram(rlim_t fileSizeLimit) {
@@ -167,7 +203,6 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
         {"games/start", "", WRONG_PARAMS},
         {"games/start", "[]", WRONG_PARAMS},
         {"games/start", R"({"a":)" + std::string(4000, '[') + std::string(4000, ']') + R"(,"b":1})", WRONG_PARAMS},
-        {"games/start", std::string(100'000, ' ') + "{}", WRONG_PARAMS},
         {"user/create", R"({"password": 4711})", WRONG_PARAMS},
         {"user/create", "{\"password\": \"\xFF\"}", WRONG_PARAMS},
         {"games/delta", R"({"tomato": 1})", WRONG_PARAMS},
@@ -184,6 +219,42 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
         {"user/facebook/register", R"({"token": null})", INVALID_FB_TOKEN},
     });
     EXPECT_EQ(dataOf("games/player"), before);
+}
+
+TEST_F(GameServerTest, ABodyIsReadOnlyUpToTheLimitWhetherItsLengthIsAnnouncedOrNot) {
+    constexpr std::size_t LIMIT_BYTES = 8192;
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "announced");
+        setFunds(0, 0);
+        EXPECT_EQ(stream("/api/games/delta", LIMIT_BYTES, chunked).reply, R"({"data": {}})"_json);
+        // The client need not hear the refusal: rather than read the rest, the server closes the connection.
+        const json beyond = stream("/api/games/delta", LIMIT_BYTES + 1, chunked).reply;
+        EXPECT_TRUE(beyond.is_null() || beyond == R"({"error": {"code": 1}})"_json) << beyond;
+        EXPECT_EQ(funds(), funds(1, 0));
+    }
+}
+
+TEST_F(GameServerTest, ABodyFarBeyondTheLimitIsRefusedUnread) {
+    constexpr std::size_t HUGE_BYTES = 64 << 20;
+    constexpr std::size_t SMALL_BYTES = HUGE_BYTES / 4;
+    setFunds(0, 0);
+    for (const char* path : {"/api/games/delta", "/api/games/nothing", "/elsewhere"}) {
+        for (const bool chunked : {false, true}) {
+            SCOPED_TRACE(std::string(path) + (chunked ? " chunked" : " announced"));
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const Streamed streamed = stream(path, HUGE_BYTES, chunked);
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+
+            EXPECT_LT(streamed.sent, SMALL_BYTES);
+            EXPECT_LT((after.ru_maxrss - before.ru_maxrss) * 1024, SMALL_BYTES) << "peak of resident memory grew";
+            if (!streamed.reply.is_null()) {
+                EXPECT_NE(streamed.reply.value("/error/code"_json_pointer, DEFAULT), DEFAULT);
+            }
+        }
+    }
+    EXPECT_EQ(funds(), funds(0, 0));
 }
 
 TEST_F(GameServerTest, PlayingNeedsATokenAndARecentVersion) {
