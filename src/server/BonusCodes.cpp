@@ -59,6 +59,16 @@ std::optional<Funds> BonusCodes::find(const std::string& code) {
 }
 
 Json BonusCodes::read() const {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(mFile, unknown);
+    if (!std::filesystem::exists(status)) {
+        return Json::object();
+    }
+    // Reading a folder throws, and opening a pipe waits for someone to write to it.
+    if (!std::filesystem::is_regular_file(status)) {
+        mReport(fmt::format("Server: {} is not a file", mFile.string()));
+        return Json::object();
+    }
     std::ifstream stream(mFile);
     if (!stream) {
         return Json::object();

@@ -7,16 +7,51 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <optional>
+#include <regex>
 
 namespace tobrik::server {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
+constexpr const char* API_PATH = "/api/([a-z/]{1,64})";
 constexpr int HTTP_OK = 200;
+constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_NOT_FOUND = 404;
 constexpr std::size_t MAX_BODY_BYTES = 8192;
 constexpr time_t SILENCE_TIMEOUT_S = 2; // how long a client that sends nothing can hold up the others
+
+// The library holds a body to the limit only when its length is announced, and reads even that one before it refuses
+// it; a chunked body it reads whole while the one worker waits. So whatever we would refuse is refused before its body
+// is read, and our own bodies are read no further than the limit. Since a connection carries one request, closing it
+// drops the rest.
+httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, httplib::Response& response) {
+    static const std::regex API(API_PATH);
+    if (request.method != "POST" || !std::regex_match(request.path, API)) {
+        response.status = HTTP_NOT_FOUND;
+    } else if (request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES ||
+               request.is_multipart_form_data()) {
+        // A form would go to a parser of the library's own instead of to our reader.
+        response.status = HTTP_BAD_REQUEST;
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+/// Empty if the body goes beyond the limit, or breaks off.
+std::optional<std::string> readBody(const httplib::ContentReader& read) {
+    std::string body;
+    const bool whole = read([&body](const char* data, std::size_t length) {
+        if (body.size() + length > MAX_BODY_BYTES) {
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    return whole ? std::optional(std::move(body)) : std::nullopt;
+}
 
 } // namespace
 
@@ -48,11 +83,18 @@ std::string GameServer::address() const {
 }
 
 void GameServer::addRoutes() {
-    mHttp->Post("/api/([a-z/]{1,64})", [this](const httplib::Request& request, httplib::Response& response) {
+    mHttp->set_pre_routing_handler(refuseUnread);
+    mHttp->Post(API_PATH, [this](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& read) {
+        std::optional<std::string> body = readBody(read);
+        if (!body) {
+            response.status = HTTP_BAD_REQUEST;
+            return;
+        }
         const Api::Call call{.function = request.matches[1],
                              .token = request.get_header_value("X-Auth-Token"),
                              .version = request.get_header_value("X-Version"),
-                             .body = request.body};
+                             .body = std::move(*body)};
         response.set_content(mApi->answer(call), JSON_TYPE);
     });
     mHttp->set_error_handler([](const httplib::Request&, httplib::Response& response) {

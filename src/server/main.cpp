@@ -19,6 +19,9 @@ void serveUntilSignalled(const ServerOptions& options) {
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A write beyond the file-size limit then fails as one to a full disk does, and is answered in the same way,
+    // rather than ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     const GameServer server(options);
     std::cout << server.address() << std::endl;

@@ -7,6 +7,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -45,12 +52,15 @@ protected:
         std::filesystem::remove_all(mFolder);
     }
 
-    void restart() { mServer.emplace(mOptions); }
+    void restart() {
+        mServer.emplace(mOptions);
+        mAddress = mServer->address();
+    }
 
     json post(const std::string& function, std::string_view body) const {
-        const auto reply = httplib::Client(mServer->address())
-                               .Post("/api/" + function, {{"X-Auth-Token", mToken}, {"X-Version", mVersion}},
-                                     std::string(body), "application/json");
+        const auto reply =
+            httplib::Client(mAddress).Post("/api/" + function, {{"X-Auth-Token", mToken}, {"X-Version", mVersion}},
+                                           std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
         return reply ? json::parse(reply->body) : json();
     }
@@ -64,6 +74,67 @@ protected:
             EXPECT_EQ(post(step.function, step.body).value("/error/code"_json_pointer, DEFAULT), step.code)
                 << step.function << ' ' << step.body.substr(0, 100);
         }
+    }
+
+    /// What a client got that streamed a payment of one tomato followed by blanks to make up `length` bytes.
+    struct Streamed {
+        json reply;           ///< null if the server closed the connection first
+        std::size_t sent = 0; ///< bytes
+    };
+
+    Streamed stream(const std::string& path, std::size_t length, bool chunked) const {
+        static constexpr std::string_view PAYMENT = R"({"tomato": 1, "mtx": 0})";
+        // One buffer for all pieces, since the sanitizer would hold on to every freed one for a while.
+        static const std::string BLANKS(64 * 1024, ' ');
+        Streamed streamed;
+        const auto provide = [&](std::size_t offset, httplib::DataSink& sink) {
+            const std::string_view piece = offset == 0 ? PAYMENT : std::string_view(BLANKS).substr(0, length - offset);
+            if (sink.write(piece.data(), piece.size())) {
+                streamed.sent += piece.size();
+            }
+            if (chunked && streamed.sent == length) {
+                sink.done();
+            }
+            return true;
+        };
+        httplib::Client client(mAddress);
+        const httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
+        const auto reply =
+            chunked
+                ? client.Post(path, headers, provide, "application/json")
+                : client.Post(
+                      path, headers, length,
+                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); },
+                      "application/json");
+        if (reply) {
+            streamed.reply = json::parse(reply->body);
+        }
+        return streamed;
+    }
+
+    /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
+    /// the calls to it. It is stopped with us at the latest.
+    pid_t startProgram(rlim_t fileSizeLimit) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tobrik-server";
+        const std::string database = mOptions.database;
+        int output[2];
+        EXPECT_EQ(pipe(output), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            dup2(output[1], STDOUT_FILENO);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_DFL); // as a shell would start it, whatever we ignore
+            execl(program.c_str(), program.c_str(), "--db", database.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        close(output[1]);
+        char line[64]{};
+        EXPECT_GT(read(output[0], line, sizeof line - 1), 0) << program << " did not start";
+        close(output[0]);
+        mAddress = std::string(line, std::strcspn(line, "\n"));
+        return child;
     }
 
     void becomeNewGuest() {
@@ -83,6 +154,7 @@ protected:
     ServerOptions mOptions{
         .database = mFolder / "game.db", .codes = mFolder / "codes.json", .hashCost = HashCost::MINIMAL};
     std::optional<GameServer> mServer;
+    std::string mAddress; // of the server that the calls go to
     json mGuest;
     std::string mToken;
     std::string mVersion = "1.07";
@@ -131,7 +203,6 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
         {"games/start", "", WRONG_PARAMS},
         {"games/start", "[]", WRONG_PARAMS},
         {"games/start", R"({"a":)" + std::string(4000, '[') + std::string(4000, ']') + R"(,"b":1})", WRONG_PARAMS},
-        {"games/start", std::string(100'000, ' ') + "{}", WRONG_PARAMS},
         {"user/create", R"({"password": 4711})", WRONG_PARAMS},
         {"user/create", "{\"password\": \"\xFF\"}", WRONG_PARAMS},
         {"games/delta", R"({"tomato": 1})", WRONG_PARAMS},
@@ -148,6 +219,42 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
         {"user/facebook/register", R"({"token": null})", INVALID_FB_TOKEN},
     });
     EXPECT_EQ(dataOf("games/player"), before);
+}
+
+TEST_F(GameServerTest, ABodyIsReadOnlyUpToTheLimitWhetherItsLengthIsAnnouncedOrNot) {
+    constexpr std::size_t LIMIT_BYTES = 8192;
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "announced");
+        setFunds(0, 0);
+        EXPECT_EQ(stream("/api/games/delta", LIMIT_BYTES, chunked).reply, R"({"data": {}})"_json);
+        // The client need not hear the refusal: rather than read the rest, the server closes the connection.
+        const json beyond = stream("/api/games/delta", LIMIT_BYTES + 1, chunked).reply;
+        EXPECT_TRUE(beyond.is_null() || beyond == R"({"error": {"code": 1}})"_json) << beyond;
+        EXPECT_EQ(funds(), funds(1, 0));
+    }
+}
+
+TEST_F(GameServerTest, ABodyFarBeyondTheLimitIsRefusedUnread) {
+    constexpr std::size_t HUGE_BYTES = 64 << 20;
+    constexpr std::size_t SMALL_BYTES = HUGE_BYTES / 4;
+    setFunds(0, 0);
+    for (const char* path : {"/api/games/delta", "/api/games/nothing", "/elsewhere"}) {
+        for (const bool chunked : {false, true}) {
+            SCOPED_TRACE(std::string(path) + (chunked ? " chunked" : " announced"));
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const Streamed streamed = stream(path, HUGE_BYTES, chunked);
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+
+            EXPECT_LT(streamed.sent, SMALL_BYTES);
+            EXPECT_LT((after.ru_maxrss - before.ru_maxrss) * 1024, SMALL_BYTES) << "peak of resident memory grew";
+            if (!streamed.reply.is_null()) {
+                EXPECT_NE(streamed.reply.value("/error/code"_json_pointer, DEFAULT), DEFAULT);
+            }
+        }
+    }
+    EXPECT_EQ(funds(), funds(0, 0));
 }
 
 TEST_F(GameServerTest, PlayingNeedsATokenAndARecentVersion) {
@@ -304,6 +411,22 @@ TEST_F(GameServerTest, ABonusCodeThatCannotPayInFullIsReportedAtStartAndLeftOut)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported again";
 }
 
+TEST_F(GameServerTest, ABonusCodeFileThatIsNoFileIsReportedAndTheRestServed) {
+    const std::function<void(const std::filesystem::path&)> oddities[] = {
+        [](const auto& file) { std::filesystem::create_directory(file); },
+        [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); },
+    };
+    for (const auto& makeOdd : oddities) {
+        makeOdd(mOptions.codes);
+        testing::internal::CaptureStderr();
+        restart();
+        becomeNewGuest();
+        expectCodes({{"shop/code", R"({"code": "GIFT"})", INVALID_BONUS_CODE}, {"games/start", "{}", DEFAULT}});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(mOptions.codes.string()));
+        std::filesystem::remove(mOptions.codes);
+    }
+}
+
 TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
     setFunds(25, 0);
     {
@@ -328,6 +451,32 @@ TEST_F(GameServerTest, AFileOrPortThatIsNotOursIsLeftAlone) {
     mOptions.port = std::stoi(address.substr(address.rfind(':') + 1));
     EXPECT_THROW(GameServer{mOptions}, std::runtime_error);
     restart(); // on the same port; and a stop straight after the start must not hang
+}
+
+TEST_F(GameServerTest, TheProgramAnswersAWriteBeyondTheFileSizeLimitAsOneToAFullDisk) {
+    // Room for the shared-memory index of the journal and a few pages of journal, but not for many more payments.
+    constexpr rlim_t FILE_SIZE_LIMIT_BYTES = 64 * 1024;
+    constexpr int MAX_PAYMENTS = 1000;
+    setFunds(0, 0);
+    mServer.reset();
+    const pid_t server = startProgram(FILE_SIZE_LIMIT_BYTES);
+    ASSERT_FALSE(mAddress.empty());
+
+    int paid = 0;
+    int code = DEFAULT;
+    while (code == DEFAULT && paid < MAX_PAYMENTS) {
+        const json reply = post("games/delta", R"({"tomato": 1, "mtx": 0})");
+        code = reply.is_object() ? reply.value("/error/code"_json_pointer, DEFAULT) : -1;
+        paid += code == DEFAULT ? 1 : 0;
+    }
+    EXPECT_EQ(code, NO_CONNECTION);
+    int status = -1;
+    ASSERT_EQ(waitpid(server, &status, WNOHANG), 0) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(funds(), funds(paid, 0)) << "what was confirmed is kept";
+
+    kill(server, SIGTERM);
+    waitpid(server, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
 }
 
 } // namespace
