@@ -115,7 +115,7 @@ protected:
     /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
     /// the calls to it. It is stopped with us at the latest.
     pid_t startProgram(rlim_t fileSizeLimit) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tobrik-server";
+        const std::string program = TOBRIK_SERVER_PROGRAM;
         const std::string database = mOptions.database;
         int output[2];
         EXPECT_EQ(pipe(output), 0);
