@@ -75,7 +75,10 @@ public:
     void removeFromParent();
     virtual bool isOnStage() const;
 
-    /// The render step. An override that draws with GPU calls of its own calls `support.finishQuadBatch()` first.
+    /// The render step, which runs twice in a frame where the surface has a depth buffer: for the opaque pass and for
+    /// the blended one. An override that draws with GPU calls of its own calls `support.beginOwnDraw()` in every pass,
+    /// so that it keeps its place in the order, draws only when that returns true, and then calls `endOwnDraw()`. It
+    /// leaves the depth test, the depth write and the scissor as it found them.
     virtual void render(RenderSupport& support, double parentAlpha) = 0;
 
 protected:

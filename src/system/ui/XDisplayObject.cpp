@@ -16,6 +16,10 @@ namespace {
 
 int sLastUniqueID = 0;
 
+bool isUpright(const M3D& transform) {
+    return transform.m12 == 0 && transform.m21 == 0;
+}
+
 } // namespace
 
 XDisplayObject::XDisplayObject(XLibrary* context, XmlNode xml)
@@ -185,6 +189,9 @@ void XDisplayObject::draw() {
     const XLook look = currentLook();
     RenderManager& stacks = RenderManager::getInstance();
     mGlobalTransformMatrix = stacks.pushTranslationMatrix(look.transform);
+    if (const bool upright = isUpright(mGlobalTransformMatrix); std::exchange(mDrawnUpright, upright) != upright) {
+        onUprightChanged();
+    }
     if (look.color) {
         stacks.pushColorMatrix(*look.color);
     }

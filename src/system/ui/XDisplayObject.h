@@ -92,6 +92,10 @@ public:
     /// From the element's origin to the canvas, as last drawn or laid out.
     const M3D& getGlobalTransform() const { return mGlobalTransformMatrix; }
 
+    /// Whether the element was last drawn with neither a turn nor a skew, of its own or of an ancestor. A mirrored or
+    /// scaled element is upright.
+    bool isDrawnUpright() const { return mDrawnUpright; }
+
     void addAnimation(Ref<XAnimation> animation) { mAnimations.add(std::move(animation)); }
     void removeAnimation(const XAnimation* animation) { mAnimations.remove(animation); }
     void clearAnimations() { mAnimations.clear(); }
@@ -202,6 +206,10 @@ protected:
     virtual void calc() {}
     virtual void updateVertices() {}
 
+    /// Hook that runs in the draw, before the quads are drawn, when the element has turned or come upright again. The
+    /// quads are written in the element's own units before the transform is known.
+    virtual void onUprightChanged() {}
+
     /// Catches up with all changes. Both `update` and `draw` begin with it, so no frame shows stale quads.
     void refresh();
 
@@ -237,6 +245,7 @@ private:
     bool mClickableChildren = true;
     bool mDirty = true;
     bool mVertexDirty = true;
+    bool mDrawnUpright = true;
 
     std::string mState{XState::DEFAULT};
     StringMap<Ref<XState>> mStates;

@@ -113,11 +113,19 @@ XValue XImage::getValue(std::string_view key) const {
 void XImage::updateVertices() {
     if (isNSS()) {
         writeNineSlice();
-    } else if (const auto* const patches = texture()->visiblePatches()) {
+    } else if (const auto* const patches = isDrawnUpright() ? texture()->visiblePatches() : nullptr) {
         writePatches(*patches);
     } else {
         getRenderer()->setQuad(0, localBounds(), texture()->texCords(), color(), 1);
         getRenderer()->setMaxQuadIndex(1);
+    }
+}
+
+// Where a corner of one patch meets the edge of another, only an upright edge is sure to leave no crack, so a turned
+// picture is drawn whole. The nine slices share all their corners, and need no such care.
+void XImage::onUprightChanged() {
+    if (hasPicture() && !isNSS()) {
+        updateVertices();
     }
 }
 

@@ -13,7 +13,7 @@ namespace tobrik {
 class BaseLoader;
 
 /// A picture from a sprite sheet, a file or the web, stretched over the element or drawn as a nine-slice. Where it is
-/// known which parts of the picture can be seen, only those are drawn.
+/// known which parts of the picture can be seen, only those are drawn, as long as it is upright.
 class XImage : public XDisplayObject {
 public:
     static constexpr std::string_view ATTRIB_IMAGE = "image";
@@ -43,6 +43,7 @@ public:
 
 protected:
     void updateVertices() override;
+    void onUprightChanged() override;
     void onDispose() override;
 
 private:
