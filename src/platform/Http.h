@@ -36,6 +36,9 @@ struct HttpReply {
     int status = 0;
     Bytes body;
     std::string error;
+    /// False only when none of the request can have reached the server, as when no connection could be made. Otherwise
+    /// the server may have done what was asked, whatever came back; an answered request always counts as arrived.
+    bool mayHaveArrived = true;
 };
 
 /// The HTTP client. It calls back between frames, never from inside `send`.

@@ -10,6 +10,7 @@
 #include "system/config/ConfigManager.h"
 #include "system/config/Settings.h"
 #include "system/network/Request.h"
+#include "system/network/ServerManager.h"
 #include "system/social/facebook/TinyFB.h"
 #include "system/utils/Json.h"
 #include "system/utils/Utils.h"
@@ -89,6 +90,8 @@ void ProfileManager::deepMerge(Json& target, const Json& source) {
 
 ProfileManager::ProfileManager() : AuthenticationManager(prepareAccountLayer()) {
     takeFromRecord();
+    registerXEventListener(ServerManager::getInstance(), ServerManager::UNKNOWN_OUTCOME_EVENT,
+                           {this, &ProfileManager::onUnknownOutcome});
 }
 
 void ProfileManager::init(const Callback<>& callback) {
@@ -114,6 +117,11 @@ void ProfileManager::onConfiguration(Request& request) {
         deepMerge(section, changes);
         configuration.setData(key, std::move(section));
     }
+}
+
+// A payment, purchase or gain whose reply was lost may have been made or not, and only the server knows.
+void ProfileManager::onUnknownOutcome(XEvent&) {
+    updateResources();
 }
 
 void ProfileManager::onLoggedIn() {

@@ -91,6 +91,7 @@ protected:
 
 private:
     void onConfiguration(Request& request);
+    void onUnknownOutcome(XEvent& event);
     void onPlayer(Request& request);
     void applyPlayer(const Json& player);
     void applyAndSend(const ResourceBundle& bundle, double sign);

@@ -61,7 +61,7 @@ public:
         if (parsed && (scheme == "https" || (scheme == "http" && (local || !mRequest.body)))) {
             start(local);
         } else {
-            mReply = {HttpReply::Outcome::REFUSED, 0, {}, "Not a secure web address"};
+            mReply = {HttpReply::Outcome::REFUSED, 0, {}, "Not a secure web address", false};
             mEnded = true;
         }
     }
@@ -79,6 +79,11 @@ public:
         long status = 0;
         curl_easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
         mReply.status = static_cast<int>(status);
+        // Counts what was handed to the connection, so it stays 0 while the name is looked up, the connection made and
+        // the secure handshake done; once any of the request has gone out, the server may have read all of it.
+        long sent = 0;
+        curl_easy_getinfo(mEasy, CURLINFO_REQUEST_SIZE, &sent);
+        mReply.mayHaveArrived = code == CURLE_OK || sent > 0;
         if (code == CURLE_OK) {
             mReply.outcome = HttpReply::Outcome::ANSWERED;
         } else {

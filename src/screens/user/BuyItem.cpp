@@ -1,5 +1,6 @@
 #include "screens/user/BuyItem.h"
 
+#include "enums/Errors.h"
 #include "enums/Resources.h"
 #include "game/profile/ProfileManager.h"
 #include "screens/utils/Elements.h"
@@ -51,7 +52,12 @@ void BuyItem::buy() {
 }
 
 void BuyItem::onBought(Request& request) {
+    // A refusal leaves the offer open for another try. Without a reply the item may have been bought, and the profile
+    // is about to show whether it was.
     if (!request.succeeded()) {
+        if (request.getErrorCode() == Errors::NO_CONNECTION) {
+            defaultErrorCodeHandling(request);
+        }
         return;
     }
     TrackingManager::getInstance().trackEvent("mtx", mItemData.family, "ingameshop",

@@ -18,6 +18,17 @@ constexpr std::size_t MAX_REPLY_BYTES = 256 << 10;
 // Far longer than the tokens of any server, and far below the limits that servers set to the headers of a request.
 constexpr std::size_t MAX_TOKEN_BYTES = 1024;
 
+/// The functions that may be sent again after a try that may have reached the server: they change nothing that a second
+/// time would make worse, as a guest made twice is merely one that nobody uses. Whatever is not named here, a function
+/// added later included, is taken to change the account.
+constexpr std::string_view REPEATABLE_FUNCTIONS[] = {
+    "config/data", "games/player", "scores/list", "shop/items", "user/login", "user/facebook/login", "user/create",
+};
+
+bool isRepeatable(std::string_view function) {
+    return std::ranges::find(REPEATABLE_FUNCTIONS, function) != std::end(REPEATABLE_FUNCTIONS);
+}
+
 /// Whether a token reaches the server as it is. A server would refuse a header that is too long, and trim or break
 /// one at spaces and control characters; a request's headers could even be forged by a line break.
 bool canBeSent(std::string_view token) {
@@ -56,13 +67,15 @@ void Request::load() {
 void Request::onReply(platform::HttpReply& reply) {
     using Outcome = platform::HttpReply::Outcome;
     mBodyString = asText(reply.body);
+    mMayHaveArrived = mMayHaveArrived || reply.mayHaveArrived;
     const Json envelope = json::parse(mBodyString).value_or(Json());
     const bool reportsError = reply.outcome == Outcome::ANSWERED && json::isSet(json::member(envelope, "error"));
+    const bool mayTryAgain = !reply.mayHaveArrived || isRepeatable(mFunctionName);
 
     if (envelope.is_object() && (reply.isSuccess() || reportsError)) {
         readEnvelope(envelope);
         finish(RESPONSE_EVENT);
-    } else if (reply.isSuccess() || reply.outcome == Outcome::REFUSED || ++mIOCount >= IO_RETRIES) {
+    } else if (reply.isSuccess() || reply.outcome == Outcome::REFUSED || !mayTryAgain || ++mIOCount >= IO_RETRIES) {
         failWithoutReply();
     } else {
         load();
@@ -111,6 +124,9 @@ void Request::setErrorCode(int errorCode) {
 
 void Request::failWithoutReply() {
     mErrorCode = ServerManager::IO_ERROR_CODE;
+    if (mMayHaveArrived && !isRepeatable(mFunctionName)) {
+        ServerManager::getInstance().dispatchSimpleXEvent(ServerManager::UNKNOWN_OUTCOME_EVENT);
+    }
     finish(IO_ERROR);
 }
 

@@ -17,6 +17,10 @@ struct HttpReply;
 
 /// One call to the game server. Unless it is cancelled it calls back exactly once, and is disposed right afterwards:
 /// read what you need inside the callback.
+///
+/// A failed try is made again, up to five in all, if the request changes nothing on the server or if the try cannot
+/// have reached it. Anything else ends at once without a reply, since the server may have done what was asked; a second
+/// try could do it twice.
 class Request final : public XEventDispatcher {
 public:
     static constexpr int IO_RETRIES = 5; // tries in all
@@ -71,7 +75,8 @@ private:
     std::any mAdditionalData;
     std::unique_ptr<Json> mData;
     int mErrorCode = Errors::DEFAULT;
-    int mIOCount = 0; // failed tries
+    int mIOCount = 0;             // failed tries
+    bool mMayHaveArrived = false; // whether a failed try may have reached the server
     bool mHandleErrors = true;
     std::string mBodyString;
     SessionToken mSessionToken = SessionToken::NONE;

@@ -20,6 +20,10 @@ public:
     /// Sent when the server hands out a session token.
     static constexpr EventType CONNECTION_EVENT = "connectionEvent";
 
+    /// Sent when a request that changes the account has failed after a try that may have reached the server, which may
+    /// then have done what was asked: what the game knows of the account may no longer be what the server holds.
+    static constexpr EventType UNKNOWN_OUTCOME_EVENT = "unknownOutcomeEvent";
+
     static ServerManager& getInstance() { return Singleton<ServerManager>::get(); }
 
     /// Throws if there already is one.

@@ -6,13 +6,57 @@
 #include "system/config/Settings.h"
 #include "system/network/Request.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace tobrik {
 namespace {
 
 using test::ScriptedServer;
+
+// One function that changes nothing on the server, and one that changes the account.
+constexpr const char* READS = "games/player";
+constexpr const char* CHANGES = "games/start";
+
+/// Takes connections on a loopback port and drops them at once, so that a secure connection fails in its handshake,
+/// before any of the request has been sent.
+class HandshakeBreaker final {
+public:
+    HandshakeBreaker() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        bind(mSocket, reinterpret_cast<sockaddr*>(&address), size);
+        listen(mSocket, SOMAXCONN);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        mPort = ntohs(address.sin_port);
+        mListener = std::thread([this] {
+            for (int connection; (connection = accept(mSocket, nullptr, nullptr)) >= 0; close(connection)) {
+                ++mConnections;
+            }
+        });
+    }
+
+    ~HandshakeBreaker() {
+        shutdown(mSocket, SHUT_RDWR); // which ends the wait in `accept`
+        mListener.join();
+        close(mSocket);
+    }
+
+    std::string address() const { return "https://127.0.0.1:" + std::to_string(mPort); }
+    int connections() const { return mConnections; }
+
+private:
+    const int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    int mPort = 0;
+    std::atomic<int> mConnections = 0;
+    std::thread mListener;
+};
 
 class ServerManagerTest : public testing::Test {
 protected:
@@ -21,11 +65,11 @@ protected:
     static ServerManager& manager() { return ServerManager::getInstance(); }
 
     /// Makes one call, which the server answers like this, and returns how many tries reached the server.
-    std::size_t exchange(ScriptedServer::Answer answer, const Json& params = {}) {
+    std::size_t exchange(ScriptedServer::Answer answer, const Json& params = {}, std::string_view function = READS) {
         mAnswer = std::move(answer);
         mCodes.clear();
         const std::size_t before = mServer.calls().size();
-        manager().call("games/start", params, mCallback);
+        manager().call(function, params, mCallback);
         mHost.settle();
         return mServer.calls().size() - before;
     }
@@ -56,7 +100,7 @@ TEST_F(ServerManagerTest, SendsVersionBodyAndTheTokenThatAReplyHandedOut) {
     exchange({"{}"});
 
     auto calls = mServer.calls();
-    EXPECT_EQ(calls[0].path, "/api/games/start");
+    EXPECT_EQ(calls[0].path, "/api/games/player");
     EXPECT_EQ(calls[0].body, "{}");
     EXPECT_EQ(calls[0].headers["X-Version"], "1.07");
     EXPECT_EQ(calls[0].headers["Content-Type"], "application/json");
@@ -96,9 +140,12 @@ TEST_F(ServerManagerTest, EveryKindOfReplyCallsBackOnce) {
     };
     for (const auto& [answer, code, tries, data] : cases) {
         SCOPED_TRACE(answer.body.substr(0, 40));
-        EXPECT_EQ(exchange(answer), tries);
-        EXPECT_EQ(mCodes, std::vector{code});
-        EXPECT_EQ(mData.dump(), data);
+        // Each of them has reached the server, which may have done what was asked.
+        for (const auto& [function, expectedTries] : {std::pair{READS, tries}, {CHANGES, std::size_t{1}}}) {
+            EXPECT_EQ(exchange(answer, {}, function), expectedTries) << function;
+            EXPECT_EQ(mCodes, std::vector{code});
+            EXPECT_EQ(mData.dump(), data);
+        }
     }
 }
 
@@ -112,11 +159,26 @@ TEST_F(ServerManagerTest, SecretsGoOverPlainHttpOnlyToLoopback) {
     }
 }
 
-TEST_F(ServerManagerTest, SilentServerTimesOut) {
+TEST_F(ServerManagerTest, OnlyWhatChangesNothingIsSentAgainAfterATryThatMayHaveArrived) {
+    test::Listener<XEvent&> unknownOutcomes;
+    manager().addXEventListener(ServerManager::UNKNOWN_OUTCOME_EVENT, unknownOutcomes);
     Settings::get().requestTimeout = 0.02;
     mServer.holdBack(true);
-    exchange({"{}"});
-    EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+    for (const auto& [function, tries] : {std::pair{READS, Request::IO_RETRIES}, {CHANGES, 1}}) {
+        EXPECT_EQ(exchange({"{}"}, {}, function), tries) << function;
+        EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+    }
+    EXPECT_EQ(unknownOutcomes.calls(), 1);
+
+    const HandshakeBreaker breaker;
+    manager().setGameServerURL(breaker.address());
+    for (const char* function : {READS, CHANGES}) {
+        const int before = breaker.connections();
+        exchange({"{}"}, {}, function);
+        EXPECT_EQ(breaker.connections() - before, Request::IO_RETRIES) << function;
+        EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+    }
+    EXPECT_EQ(unknownOutcomes.calls(), 1);
 }
 
 TEST_F(ServerManagerTest, RunsFiveAtATimeAndCancelsWithTheOwner) {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace tobrik::test {
+
+/// Stands in front of a real game server and passes every call on, but loses the replies to the function that it is
+/// told of: the server has done what it was asked, and the game cannot know it.
+class LossyPeer final {
+public:
+    enum class Loss {
+        LATE,         ///< answers only once the game has stopped waiting
+        CUT,          ///< breaks the connection off in the middle of the reply
+        SERVER_ERROR, ///< answers with status 500 and the server's reply
+    };
+
+    explicit LossyPeer(std::string serverAddress);
+    ~LossyPeer();
+
+    std::string address() const;
+
+    /// Loses the next replies to this function. A call that does not reach the server is answered with a bare 500.
+    void lose(const std::string& function, Loss loss, int times = 1, bool reachesServer = true);
+
+    int callsTo(const std::string& function) const;
+
+private:
+    struct Fault {
+        Loss loss;
+        int times;
+        bool reachesServer;
+    };
+
+    static constexpr int HTTP_INTERNAL_SERVER_ERROR = 500;
+
+    struct Reply {
+        int status = HTTP_INTERNAL_SERVER_ERROR;
+        std::string body = "<html>Internal Server Error</html>";
+    };
+
+    void answer(const httplib::Request& request, httplib::Response& response);
+    std::optional<Fault> takeFault(const std::string& function);
+    Reply forward(const httplib::Request& request) const;
+    void awaitEnd();
+
+    const std::string mServerAddress;
+    std::unique_ptr<httplib::Server> mHttp;
+    int mPort = 0;
+    std::thread mListener;
+
+    mutable std::mutex mMutex;
+    std::condition_variable mEnding;
+    std::map<std::string, Fault, std::less<>> mFaults;
+    std::map<std::string, int, std::less<>> mCalls;
+    bool mIsEnding = false;
+};
+
+} // namespace tobrik::test

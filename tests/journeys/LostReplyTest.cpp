@@ -1,0 +1,136 @@
+#include "enums/Errors.h"
+#include "enums/Resources.h"
+#include "journeys/LossyPeer.h"
+#include "screens/ScreenFixture.h"
+#include "screens/ingame/GameOver.h"
+#include "screens/user/BuyItem.h"
+#include "screens/utils/PopUp.h"
+#include "support/Listener.h"
+#include "system/config/Settings.h"
+#include "system/locale/Locale.h"
+#include "system/network/Request.h"
+#include "system/network/ServerManager.h"
+#include "system/utils/Json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tobrik::test {
+namespace {
+
+using Loss = LossyPeer::Loss;
+
+// Long enough for a call on this machine, short enough to wait out.
+constexpr double REQUEST_TIMEOUT = 1; // seconds
+
+/// The game on its own server and user folder, with a peer in between that loses what it is told to.
+class LostReplyTest : public ScreenFixture {
+protected:
+    ~LostReplyTest() override {
+        quit(); // while its folder is still there
+    }
+
+    void startGame() {
+        launch({.userFolder = mUserFolder.path()});
+        mPeer.emplace(ServerManager::getInstance().getGameServerURL());
+        ServerManager::getInstance().setGameServerURL(mPeer->address());
+    }
+
+    void restartGame() {
+        quit();
+        mPeer.reset();
+        launch({.userFolder = mUserFolder.path()});
+    }
+
+    void loseNextReply(const std::string& function, Loss loss) {
+        Settings::get().requestTimeout = REQUEST_TIMEOUT;
+        mPeer->lose(function, loss);
+    }
+
+    static int emeralds() { return toInt(profile().getResource(Resources::MTX)); }
+    static int tomatoes() { return toInt(profile().getResource(Resources::TOMATO)); }
+
+    TemporaryFolder mUserFolder;
+    std::optional<LossyPeer> mPeer;
+};
+
+class LostReplyOfTest : public LostReplyTest, public testing::WithParamInterface<Loss> {};
+
+TEST_P(LostReplyOfTest, AContinueCostsItsPriceOnceAndResurrectsNobody) {
+    startGame();
+    startRun();
+    crash(10);
+    const int price = std::stoi(textOf("uiMTXAmount"));
+    const int before = emeralds();
+    ASSERT_GE(before, 2 * price) << "enough to pay twice";
+
+    loseNextReply("games/continue", GetParam());
+    tap("uiMTXResurrect");
+    // Which names both causes: too few emeralds, or no connection.
+    ASSERT_TRUE(topIs<PopUp>());
+    EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_NOT_ENOUGH_MTX_MESSAGE"));
+    EXPECT_EQ(emeralds(), before - price);
+    EXPECT_EQ(mPeer->callsTo("games/continue"), 1);
+    tap("uiBt1");
+    EXPECT_TRUE(topIs<GameOver>());
+    EXPECT_NE(game().getState(), Game::GAME_STATE_PLAY);
+}
+
+TEST_P(LostReplyOfTest, APurchaseCostsOnce) {
+    startGame();
+    const Json pack = profile().getItemData("tomatoSmall");
+    const int price = json::integerAt(pack["costs"], Resources::MTX);
+    const int contents = json::integerAt(pack["bonus"], Resources::TOMATO);
+    const int beforeEmeralds = emeralds();
+    const int beforeTomatoes = tomatoes();
+    ASSERT_GE(beforeEmeralds, 2 * price) << "enough to pay twice";
+    tap("uiBtShop");
+    tap("uiItem0");
+    ASSERT_TRUE(topIs<BuyItem>());
+
+    loseNextReply("shop/buy", GetParam());
+    tap("uiBtBuy");
+    ASSERT_TRUE(topIs<PopUp>());
+    EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_INTERNAL_ERROR", {Errors::NO_CONNECTION}));
+    EXPECT_EQ(emeralds(), beforeEmeralds - price);
+    EXPECT_EQ(tomatoes(), beforeTomatoes + contents);
+    EXPECT_EQ(mPeer->callsTo("shop/buy"), 1);
+}
+
+TEST_P(LostReplyOfTest, ARegistrationLeavesTheAccountWithinReach) {
+    startGame();
+    const std::string guest = profile().getID();
+    loseNextReply("user/register", GetParam());
+    int code = -1;
+    Listener<Request&> registered([&code](Request& request) { code = request.getErrorCode(); });
+    profile().registerUser("Ada", "ada@cave.org", std::string(32, 'a'), registered);
+    settle();
+    EXPECT_EQ(code, Errors::NO_CONNECTION);
+
+    restartGame();
+    EXPECT_TRUE(profile().isLoggedIn());
+    EXPECT_TRUE(profile().isRegistered());
+    EXPECT_EQ(profile().getID(), guest);
+    EXPECT_EQ(profile().getUserName(), "Ada");
+}
+
+std::string lossName(const testing::TestParamInfo<Loss>& info) {
+    constexpr const char* NAMES[] = {"Late", "Cut", "ServerError"};
+    return NAMES[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostReplyOfTest, testing::Values(Loss::LATE, Loss::CUT, Loss::SERVER_ERROR), lossName);
+
+TEST_F(LostReplyTest, WhatChangesNothingIsAskedAgainUntilItsFifthTry) {
+    startGame();
+    const int onServer = emeralds();
+    profile().setResource(Resources::MTX, onServer + 1); // here only
+    // Answered by the peer alone, every time but the last.
+    mPeer->lose("games/player", Loss::SERVER_ERROR, Request::IO_RETRIES - 1, false);
+    profile().updateResources();
+    settle();
+    EXPECT_EQ(mPeer->callsTo("games/player"), Request::IO_RETRIES);
+    EXPECT_EQ(emeralds(), onServer);
+}
+
+} // namespace
+} // namespace tobrik::test
