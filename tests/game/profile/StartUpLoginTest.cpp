@@ -9,6 +9,7 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <ranges>
 
 namespace tobrik {
 namespace {
@@ -140,6 +141,14 @@ protected:
         std::string reply = std::move(replies.front());
         replies.pop_front();
         return reply;
+    }
+
+    /// What the last call of the function sent; empty if there was none.
+    std::string lastSent(const std::string& function) const {
+        const auto calls = mServer.calls();
+        const auto last =
+            std::ranges::find(calls | std::views::reverse, pathOf(function), &test::ScriptedServer::Call::path);
+        return last == calls.rend() ? "" : last->body;
     }
 
     /// The files of the server's folder that hold this text.
@@ -485,6 +494,40 @@ const Damage DAMAGES[] = {
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableRecordTest, testing::ValuesIn(DAMAGES),
                          [](const auto& info) { return info.param.name; });
+
+// A file of secrets that holds something else is damaged, like one that does not parse: a spare that is whole stands
+// in, and if there is none, the new guest keeps its password under keys of its own.
+TEST_F(StartUpLoginTest, ANumberInPlaceOfAPasswordIsDamage) {
+    const char* const first = R"({"data": {"_id": "first", "name": "Guest1", "token": "first-session"}})";
+    queueReply(CREATE, first);
+    queueReply(LOGIN, first);
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    const std::string password = profile().getPassword();
+    const std::string keys = Json::parse(plainRecord())["Tobrik V0.01"]["credentials"];
+    Json damaged = Json::parse(mUserFolder.read("server/credentials.json"));
+    damaged[keys + "/password"] = std::stoi(password);
+    const auto damage = [&](std::initializer_list<const char*> files) {
+        mHost.reset();
+        for (const char* file : files) {
+            mUserFolder.write(file, damaged.dump());
+        }
+        launch(mServer.address());
+    };
+
+    damage({"server/credentials.json"});
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::HasSubstr('"' + password + '"'));
+    EXPECT_EQ(profile().getID(), "first");
+    EXPECT_EQ(mUserFolder.read("server/credentials.json.broken"), damaged.dump());
+
+    damage({"server/credentials.json", "server/credentials.json.spare"});
+    startUp();
+    EXPECT_EQ(profile().getID(), "new");
+    EXPECT_EQ(mUserFolder.read("server/credentials.json.spare.broken"), damaged.dump());
+    EXPECT_NE(Json::parse(plainRecord())["Tobrik V0.01"]["credentials"], keys);
+}
 
 /// An operation on the account, and the function that it calls.
 struct AccountOperation {
