@@ -448,10 +448,12 @@ const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
 INSTANTIATE_TEST_SUITE_P(, RegistrationOutcomeTest, testing::ValuesIn(REGISTRATION_OUTCOMES),
                          [](const auto& info) { return info.param.name; });
 
-/// What both copies of the record are turned into; a folder if there is no content.
+/// What both copies of the record are turned into; a folder if there is no content. A member that is named instead
+/// becomes a number in the record, which reads but has the wrong shape.
 struct Damage {
     const char* name;
     std::optional<std::string> content;
+    const char* numberInPlaceOf = nullptr;
 };
 
 class UnreadableRecordTest : public StartUpLoginTest, public testing::WithParamInterface<Damage> {};
@@ -464,7 +466,11 @@ TEST_P(UnreadableRecordTest, KeepsTheCredentialsOfTheRecordThatItReplaces) {
     const std::string password = profile().getPassword();
     const std::string whole = plainRecord();
     for (const char* file : {"server/Fenwold.json", "server/Fenwold.json.spare"}) {
-        if (const auto& content = GetParam().content) {
+        if (const char* member = GetParam().numberInPlaceOf) {
+            Json damaged = Json::parse(whole);
+            damaged["Tobrik V0.01"][member] = 5;
+            mUserFolder.write(file, damaged.dump());
+        } else if (const auto& content = GetParam().content) {
             mUserFolder.write(file, *content == "cut" ? whole.substr(0, whole.size() / 2) : *content);
         } else {
             std::filesystem::remove(mUserFolder.path(file));
@@ -490,6 +496,8 @@ const Damage DAMAGES[] = {
     {"Folder", std::nullopt},
     {"List", "[1, 2]"},
     {"InvalidUtf8", "{\"userID\": \"\xff\"}"},
+    {"LoginNameANumber", {}, "userLoginName"},
+    {"CredentialsANumber", {}, "credentials"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableRecordTest, testing::ValuesIn(DAMAGES),

@@ -20,7 +20,6 @@ namespace tobrik {
 namespace {
 
 constexpr const char* USER_NAME = "userName";
-constexpr const char* USER_LOGIN_NAME = "userLoginName";
 constexpr const char* USER_ID = "userID";
 constexpr const char* IS_REGISTERED = "isRegistered";
 constexpr const char* FACEBOOK_ID = "facebookID";
@@ -249,11 +248,11 @@ void AuthenticationManager::setRegistered(bool registered) {
 }
 
 std::string AuthenticationManager::getLoginUserName() const {
-    return json::textAt(record(), USER_LOGIN_NAME);
+    return json::textAt(record(), RecordStore::USER_LOGIN_NAME);
 }
 
 void AuthenticationManager::setUserLoginName(const std::string& name) {
-    record()[USER_LOGIN_NAME] = textOrNull(name);
+    record()[RecordStore::USER_LOGIN_NAME] = textOrNull(name);
 }
 
 std::string AuthenticationManager::getID() const {

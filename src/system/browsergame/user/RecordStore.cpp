@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tobrik {
@@ -33,6 +34,24 @@ platform::CredentialStore& credentials() {
     return Platform::get().credentials();
 }
 
+bool isPendingLogin(const Json& pending) {
+    return pending.is_object() && json::member(pending, RecordStore::USER_LOGIN_NAME).is_string() &&
+           json::member(pending, RecordStore::CREDENTIALS).is_string();
+}
+
+/// Whether what the stored record's logins are made of has the types that a save gives it. A record may lack any of
+/// it, but one in which it has other types has been damaged, and would be taken for one without a login.
+bool isWhole(const Json& stored) {
+    for (const char* key :
+         {RecordStore::USER_LOGIN_NAME, RecordStore::CREDENTIALS, RecordStore::PASSWORD, RecordStore::FACEBOOK_TOKEN}) {
+        if (const Json& value = json::member(stored, key); !value.is_null() && !value.is_string()) {
+            return false;
+        }
+    }
+    const Json& pending = json::member(stored, RecordStore::PENDING_LOGIN);
+    return pending.is_null() || isPendingLogin(pending);
+}
+
 } // namespace
 
 /// Keys that no record or copy names yet; that of a record that could not be read may hold the only password there is.
@@ -50,6 +69,12 @@ std::string RecordStore::newKeys() const {
 void RecordStore::read(Json& record) {
     const Json stored = LocalRecord::read();
     if (stored.empty()) {
+        return;
+    }
+    if (!isWhole(stored)) {
+        // Like a record that cannot be read, it is kept to be mended, and its keys are left alone: they may hold the
+        // only password there is.
+        LocalRecord::setDamagedAside();
         return;
     }
     record.update(stored);
@@ -154,7 +179,7 @@ bool RecordStore::keepPendingLogin(Json& record, const Login& login) {
     if (!credentials().write(protectedKey(keys, PASSWORD), login.password)) {
         return false;
     }
-    record[PENDING_LOGIN] = {{"userLoginName", login.name}, {CREDENTIALS, keys}};
+    record[PENDING_LOGIN] = {{USER_LOGIN_NAME, login.name}, {CREDENTIALS, keys}};
     if (!write(record)) {
         record.erase(PENDING_LOGIN);
         remove(keys);
@@ -173,7 +198,7 @@ std::optional<RecordStore::Login> RecordStore::pendingLogin(const Json& record) 
     if (!password) {
         return std::nullopt;
     }
-    return Login{json::textAt(pending, "userLoginName"), *password};
+    return Login{json::textAt(pending, USER_LOGIN_NAME), *password};
 }
 
 void RecordStore::readCredential(Credential& credential, Json& record) {

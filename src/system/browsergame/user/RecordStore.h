@@ -17,6 +17,7 @@ namespace tobrik {
 /// credentials have keys of their own as well, which nothing removes.
 class RecordStore final {
 public:
+    static constexpr const char* USER_LOGIN_NAME = "userLoginName";
     static constexpr const char* PASSWORD = "password";
     static constexpr const char* FACEBOOK_TOKEN = "facebookToken";
 
@@ -32,7 +33,8 @@ public:
         std::string password;
     };
 
-    /// Copies everything that is stored into the record, whose other keys keep their values.
+    /// Copies everything that is stored into the record, whose other keys keep their values. A stored record whose
+    /// login has the wrong types is damaged: it is set aside like a file that cannot be read, and nothing is copied.
     void read(Json& record);
 
     /// Asks again for the credentials that could not be read, and tells whether the record now has all there are.
