@@ -121,8 +121,8 @@ bool RecordStore::write(Json& record) {
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
         Credential& credential = mCredentials[index];
         values[index] = wanted(credential, record);
-        areKnown = areKnown && values[index];
-        areInPlace = areInPlace && values[index] && isInPlace(credential, *values[index]);
+        areKnown = areKnown && values[index].isKnown;
+        areInPlace = areInPlace && values[index].isKnown && isInPlace(credential, values[index].secret);
     }
     Json plain = record;
     plain.erase(CREDENTIALS);
@@ -135,6 +135,7 @@ bool RecordStore::write(Json& record) {
         return writeInPlace(std::move(plain), stored, values);
     }
 
+    // New keys first, then the record that names them, and the old keys last.
     const std::string keys = newKeys();
     if (!moveTo(keys, values)) {
         remove(keys);
@@ -152,7 +153,7 @@ bool RecordStore::write(Json& record) {
     mKind = Keys::OWN;
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
         mCredentials[index].state = Credential::State::KNOWN;
-        mCredentials[index].stored = *values[index];
+        mCredentials[index].stored = values[index].secret;
     }
     return true;
 }
@@ -216,15 +217,17 @@ void RecordStore::readCredential(Credential& credential, Json& record) {
 
 RecordStore::Wanted RecordStore::wanted(const Credential& credential, const Json& record) const {
     if (const Json& value = json::member(record, credential.name); value.is_string()) {
-        return std::optional(value.get<std::string>());
+        return {.isKnown = true, .secret = value.get<std::string>()};
     }
     if (record.contains(credential.name)) {
-        return std::optional<std::string>();
+        return {.isKnown = true};
     }
-    if (credential.state == Credential::State::UNREADABLE) {
-        return std::nullopt;
+    switch (credential.state) {
+    case Credential::State::UNREADABLE: return {};
+    case Credential::State::UNKNOWN: return {.isKnown = true}; // there is no stored record
+    case Credential::State::KNOWN: return {.isKnown = true, .secret = credential.stored};
     }
-    return credential.state == Credential::State::KNOWN ? credential.stored : std::nullopt;
+    return {};
 }
 
 bool RecordStore::isInPlace(const Credential& credential, const std::optional<std::string>& value) const {
@@ -236,9 +239,9 @@ bool RecordStore::writeInPlace(Json plain, const Json& stored, const std::array<
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
         const Credential& credential = mCredentials[index];
         const Json& old = json::member(stored, credential.name);
-        if (old.is_string() && (!values[index] || *values[index] == old.get<std::string>())) {
+        if (old.is_string() && (!values[index].isKnown || values[index].secret == old.get<std::string>())) {
             plain[credential.name] = old; // a credential found in plain form stays there until it is safe elsewhere
-        } else if (values[index] && !isInPlace(credential, *values[index])) {
+        } else if (values[index].isKnown && !isInPlace(credential, values[index].secret)) {
             // Changed credentials cannot go without the record, nor the record without them.
             LocalRecord::reportFailure(credentials().failure());
             return false;
@@ -254,7 +257,7 @@ bool RecordStore::writeInPlace(Json plain, const Json& stored, const std::array<
 
 bool RecordStore::moveTo(const std::string& keys, const std::array<Wanted, 2>& values) {
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
-        const std::optional<std::string>& secret = *values[index];
+        const std::optional<std::string>& secret = values[index].secret;
         if (secret && !credentials().write(protectedKey(keys, mCredentials[index].name), secret)) {
             return false;
         }

@@ -60,8 +60,11 @@ public:
     std::optional<Login> pendingLogin(const Json& record);
 
 private:
-    /// What a credential is, or nothing if it cannot be read just now.
-    using Wanted = std::optional<std::optional<std::string>>;
+    /// What a save is to leave where a credential is kept.
+    struct Wanted {
+        bool isKnown = false;                ///< if not, the stored one cannot be read just now, and stays as it is
+        std::optional<std::string> secret{}; ///< nothing if the credential is to go
+    };
 
     struct Credential {
         enum class State { UNKNOWN, UNREADABLE, KNOWN };
