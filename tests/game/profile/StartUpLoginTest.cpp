@@ -354,6 +354,27 @@ TEST_F(StartUpLoginTest, AnOlderRecordLogsInAndMovesItsCredentialsAtItsFirstSave
     EXPECT_EQ(profile().getID(), "old");
 }
 
+// An older game kept one login at most, under a key of its own.
+TEST_F(StartUpLoginTest, TheLoginThatAnOlderRecordKeptIsTriedAndThenSettled) {
+    mHost.reset();
+    mUserFolder.write("server/Fenwold.json", R"({"Tobrik V0.01": {"userLoginName": "Guest7", "userID": "guest",
+        "credentials": "Tobrik V0.01/0000000a",
+        "pendingLogin": {"userLoginName": "ada@cave.org", "credentials": "Tobrik V0.01/0000000b"}}})");
+    mUserFolder.write("server/credentials.json",
+                      R"({"Tobrik V0.01/0000000a/password": "secret", "Tobrik V0.01/0000000b/password": "digest"})");
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, R"({"data": {"_id": "guest", "name": "Ada", "isRegistered": true, "token": "ada-session"}})");
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::AllOf(testing::HasSubstr("ada@cave.org"), testing::HasSubstr("digest")));
+    EXPECT_TRUE(profile().isRegistered());
+
+    EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("pendingLogin")));
+    const std::string credentials = mUserFolder.read("server/credentials.json");
+    EXPECT_THAT(credentials, testing::Not(testing::HasSubstr("0000000")));
+    EXPECT_THAT(credentials, testing::HasSubstr("digest"));
+}
+
 TEST_F(StartUpLoginTest, ARegistrationThatTheRecordCannotFollowIsNotSent) {
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
@@ -435,6 +456,60 @@ TEST_F(StartUpLoginTest, ARefusedRetryKeepsTheLoginOfATryWhoseOutcomeIsUnknown) 
     startUp();
     EXPECT_EQ(profile().getID(), "old");
 }
+
+// Each may be the one that the server took; the start tries them in turn, and keeps the one that works.
+TEST_F(StartUpLoginTest, TriesEveryKeptLoginInTurnAndForgetsTheOthersOnceOneWorks) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    for (const char* email : {"ada@cave.org", "bob@cave.org"}) {
+        queueReply("user/register", NO_ANSWER);
+        EXPECT_EQ(outcomeOf([email](auto& done) { profile().registerUser("Ada", email, email, done); }),
+                  Errors::NO_CONNECTION);
+    }
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, R"({"data": {"_id": "guest", "name": "Ada", "isRegistered": true, "token": "ada-session"}})");
+    startUp();
+    auto calls = mServer.calls();
+    std::erase_if(calls, [](const auto& call) { return call.path != pathOf(LOGIN); });
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_THAT(calls[1].body, testing::HasSubstr("ada@cave.org"));
+    EXPECT_THAT(calls[2].body, testing::HasSubstr("bob@cave.org"));
+    EXPECT_TRUE(profile().isRegistered());
+    EXPECT_EQ(profile().getLoginUserName(), "bob@cave.org");
+    EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("ada@cave.org")));
+    EXPECT_THAT(mUserFolder.read("server/credentials.json"), testing::Not(testing::HasSubstr("ada@cave.org")));
+}
+
+class StoppedKeepingTest : public StartUpLoginTest, public testing::WithParamInterface<int> {};
+
+// A registration whose login cannot be kept is not sent, and leaves the login kept before it as it was.
+TEST_P(StoppedKeepingTest, LeavesTheLoginKeptBeforeIt) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    queueReply("user/register", NO_ANSWER);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
+              Errors::NO_CONNECTION);
+    mHost->storage().writesLeft = GetParam();
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Bob", "bob@cave.org", "other", done); }),
+              Errors::NO_CONNECTION);
+    mHost->storage().writesLeft.reset();
+    profile().writeLocalData();
+    EXPECT_EQ(std::ranges::count(mServer.calls(), pathOf("user/register"), &test::ScriptedServer::Call::path), 1);
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::AllOf(testing::HasSubstr("ada@cave.org"), testing::HasSubstr("digest")));
+    EXPECT_EQ(profile().getID(), "old");
+}
+
+// Before the new login's password, or between it and the record.
+INSTANTIATE_TEST_SUITE_P(, StoppedKeepingTest, testing::Values(0, 1),
+                         [](const auto& info) { return "AfterWrites" + std::to_string(info.param); });
 
 const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
     {"UserExists", R"({"error": {"code": 3}})", false},
