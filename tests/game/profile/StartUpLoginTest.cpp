@@ -511,6 +511,25 @@ TEST_P(StoppedKeepingTest, LeavesTheLoginKeptBeforeIt) {
 INSTANTIATE_TEST_SUITE_P(, StoppedKeepingTest, testing::Values(0, 1),
                          [](const auto& info) { return "AfterWrites" + std::to_string(info.param); });
 
+// A guest that makes way takes the logins that it kept along, under keys of the copy's own.
+TEST_F(StartUpLoginTest, AGuestPutBackLogsInWithTheLoginThatItKept) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    queueReply("user/register", NO_ANSWER);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
+              Errors::NO_CONNECTION);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().createUser(done); }), 0);
+    EXPECT_EQ(profile().getID(), "new");
+
+    putBack("Fenwold.json.replaced");
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::AllOf(testing::HasSubstr("ada@cave.org"), testing::HasSubstr("digest")));
+    EXPECT_EQ(profile().getID(), "old");
+}
+
 const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
     {"UserExists", R"({"error": {"code": 3}})", false},
     {"WrongParams", R"({"error": {"code": 1}})", false},

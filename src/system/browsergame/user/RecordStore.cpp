@@ -207,6 +207,26 @@ bool RecordStore::setAside(Json& record, std::string_view name) {
         }
         copy.erase(credential.name);
     }
+    // The record's keys of a kept login go as soon as a reply settles it, so the copy has keys of its own.
+    Json kept = Json::array();
+    for (const Json& pending : json::member(record, PENDING_LOGINS)) {
+        const auto lookup = credentials().read(protectedKey(keysOf(pending), PASSWORD));
+        if (!lookup.readable) {
+            return false;
+        }
+        if (lookup.secret) {
+            const std::string own = newKeys(keys);
+            if (!credentials().write(protectedKey(own, PASSWORD), *lookup.secret)) {
+                return false;
+            }
+            kept.push_back(pending);
+            kept.back()[CREDENTIALS] = own;
+        }
+    }
+    copy.erase(PENDING_LOGINS);
+    if (!kept.empty()) {
+        copy[PENDING_LOGINS] = std::move(kept);
+    }
     return LocalRecord::setAside(copy);
 }
 

@@ -15,8 +15,8 @@ namespace tobrik {
 /// The record names the keys of its credentials, and a change of credentials goes to new keys, which the record names
 /// only once they are written; the old ones go only after that. So a record on disk always has its own credentials,
 /// whenever a save stops. The logins that registrations were sent with are kept the same way. A record that makes way
-/// for another account is kept in a copy of local storage, whose credentials have keys of their own as well, which
-/// nothing removes.
+/// for another account is kept in a copy of local storage, whose credentials, those of its kept logins included, have
+/// keys of their own as well, which nothing removes.
 class RecordStore final {
 public:
     static constexpr const char* USER_LOGIN_NAME = "userLoginName";
