@@ -11,6 +11,15 @@
 #include "system/social/facebook/TinyFB.h"
 
 namespace tobrik {
+namespace {
+
+/// Only a server that says the login is wrong or the account gone has spoken against the account.
+bool isRefused(const Request& request) {
+    const int code = request.getErrorCode();
+    return code == Errors::WRONG_CREDENTIALS || code == Errors::ENTITY_NOT_FOUND;
+}
+
+} // namespace
 
 StartUpLogin::StartUpLogin(AuthenticationManager& account, const Weak<IProfileScreens>& screens,
                            const Callback<>& callback)
@@ -95,17 +104,15 @@ void StartUpLogin::onCanvasGuest(Request& request) {
 }
 
 void StartUpLogin::onStoredLogin(Request& request) {
-    // The registration may have reached the server, but not the record.
-    if (request.getErrorCode() != Errors::WRONG_CREDENTIALS ||
-        !mAccount->loginAsRegistered({this, &StartUpLogin::onLastLogin})) {
+    // A registration may have reached the server, but not the record; the server has taken one of them at most.
+    if (!isRefused(request) ||
+        !mAccount->loginAsRegistered(mNextPendingLogin++, {this, &StartUpLogin::onStoredLogin})) {
         onLastLogin(request);
     }
 }
 
 void StartUpLogin::onLastLogin(Request& request) {
-    // Only a server that says the login is wrong or the account gone has spoken against the account.
-    const int code = request.getErrorCode();
-    if (code == Errors::WRONG_CREDENTIALS || code == Errors::ENTITY_NOT_FOUND) {
+    if (isRefused(request)) {
         mAccount->createUser({this, &StartUpLogin::finish});
     } else {
         finish();

@@ -2,6 +2,7 @@
 
 #include "system/basic/BaseObject.h"
 
+#include <cstddef>
 #include <string>
 
 namespace tobrik {
@@ -29,7 +30,7 @@ private:
     void onCanvasLogin(Request& request);
     void onCanvasGuest(Request& request);
 
-    // With the stored name and password.
+    // With the stored name and password, and then with each that registrations kept.
     void onStoredLogin(Request& request);
     void onLastLogin(Request& request);
 
@@ -39,6 +40,7 @@ private:
     const Weak<IProfileScreens> mScreens;
     Callback<> mCallback;
     std::string mCanvasToken;
+    std::size_t mNextPendingLogin = 0;
 };
 
 } // namespace tobrik

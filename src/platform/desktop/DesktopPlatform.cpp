@@ -137,7 +137,7 @@ bool DesktopPlatform::isBusy() const {
 
 CredentialStore& DesktopPlatform::credentials() {
     if (!mBackends->credentials) {
-        LocalStore& file = storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER);
+        LocalStore& file = storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER, LocalStorage::Members::TEXTS);
         if (mOptions.headless) {
             mBackends->credentials = std::make_unique<FileCredentialStore>(file);
         } else {

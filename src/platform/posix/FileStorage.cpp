@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,27 +13,42 @@
 namespace tobrik::platform {
 namespace {
 
+bool holds(const Json& data, LocalStorage::Members members) {
+    return data.is_object() && (members == LocalStorage::Members::ANY ||
+                                std::ranges::all_of(data, [](const Json& member) { return member.is_string(); }));
+}
+
 /// One of the files of a store.
 class Copy final {
 public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
-    /// A file that holds no JSON object is set aside. One that cannot be opened may be whole: it stays where it is.
-    std::optional<Json> read() {
+    /// A file that holds no JSON object of such members is set aside. One that cannot be opened may be whole: it stays
+    /// where it is.
+    std::optional<Json> read(LocalStorage::Members members) {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
         auto stored = json::parse(asText(file.bytes));
-        if (stored && stored->is_object()) {
+        if (stored && holds(*stored, members)) {
             mOnDisk = asText(file.bytes);
             return stored;
         }
         if (file.unopened) {
             mBlocked = "cannot read " + mPath + ": " + file.error;
-        } else if (!file.missing && !setFileAside(mPath)) {
-            mBlocked = "cannot set " + mPath + " aside: " + std::strerror(errno);
+        } else if (!file.missing) {
+            setAside();
         }
         return std::nullopt;
     }
+
+    void setAside() {
+        if (!setFileAside(mPath)) {
+            mBlocked = "cannot set " + mPath + " aside: " + std::strerror(errno);
+        }
+        mOnDisk.clear();
+    }
+
+    bool isOnDisk() const { return !mOnDisk.empty(); }
 
     /// Gives why, if it fails.
     std::string write(const std::string& text) {
@@ -65,9 +81,10 @@ private:
 /// Kept twice, since the stores are the only key to a guest's account.
 class FileStore final : public LocalStore {
 public:
-    explicit FileStore(const std::string& path) : mPath(path), mMain(path), mSpare(path + ".spare") {
-        const std::optional<Json> main = mMain.read();
-        const std::optional<Json> spare = mSpare.read();
+    FileStore(const std::string& path, LocalStorage::Members members)
+        : mPath(path), mMain(path), mSpare(path + ".spare") {
+        const std::optional<Json> main = mMain.read(members);
+        const std::optional<Json> spare = mSpare.read(members);
         if (main || spare) {
             mData = main ? *main : *spare;
             flush(); // renews a copy that is lost or behind
@@ -93,6 +110,15 @@ public:
 
     std::string failure() const override { return mFailure; }
 
+    void setDamagedAside() override {
+        for (Copy* copy : {&mMain, &mSpare}) {
+            if (copy->isOnDisk()) {
+                copy->setAside();
+            }
+        }
+        mData = Json::object();
+    }
+
 private:
     const std::string mPath;
     Copy mMain;
@@ -103,12 +129,12 @@ private:
 
 } // namespace
 
-LocalStore& FileStorage::open(std::string_view name, Scope scope) {
+LocalStore& FileStorage::open(std::string_view name, Scope scope, Members members) {
     const std::string path =
         (scope == Scope::DEVICE ? mDeviceFolder : mServerFolder) + "/" + std::string(name) + ".json";
     std::unique_ptr<LocalStore>& store = mStores[path];
     if (!store) {
-        store = std::make_unique<FileStore>(path);
+        store = std::make_unique<FileStore>(path, members);
     }
     return *store;
 }

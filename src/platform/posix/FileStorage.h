@@ -14,7 +14,7 @@ public:
     FileStorage(std::string deviceFolder, std::string serverFolder)
         : mDeviceFolder(std::move(deviceFolder)), mServerFolder(std::move(serverFolder)) {}
 
-    LocalStore& open(std::string_view name, Scope scope) override;
+    LocalStore& open(std::string_view name, Scope scope, Members members = Members::ANY) override;
 
 private:
     std::string mDeviceFolder;

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <ranges>
 
 namespace tobrik {
 namespace {
@@ -140,6 +141,14 @@ protected:
         std::string reply = std::move(replies.front());
         replies.pop_front();
         return reply;
+    }
+
+    /// What the last call of the function sent; empty if there was none.
+    std::string lastSent(const std::string& function) const {
+        const auto calls = mServer.calls();
+        const auto last =
+            std::ranges::find(calls | std::views::reverse, pathOf(function), &test::ScriptedServer::Call::path);
+        return last == calls.rend() ? "" : last->body;
     }
 
     /// The files of the server's folder that hold this text.
@@ -345,6 +354,27 @@ TEST_F(StartUpLoginTest, AnOlderRecordLogsInAndMovesItsCredentialsAtItsFirstSave
     EXPECT_EQ(profile().getID(), "old");
 }
 
+// An older game kept one login at most, under a key of its own.
+TEST_F(StartUpLoginTest, TheLoginThatAnOlderRecordKeptIsTriedAndThenSettled) {
+    mHost.reset();
+    mUserFolder.write("server/Fenwold.json", R"({"Tobrik V0.01": {"userLoginName": "Guest7", "userID": "guest",
+        "credentials": "Tobrik V0.01/0000000a",
+        "pendingLogin": {"userLoginName": "ada@cave.org", "credentials": "Tobrik V0.01/0000000b"}}})");
+    mUserFolder.write("server/credentials.json",
+                      R"({"Tobrik V0.01/0000000a/password": "secret", "Tobrik V0.01/0000000b/password": "digest"})");
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, R"({"data": {"_id": "guest", "name": "Ada", "isRegistered": true, "token": "ada-session"}})");
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::AllOf(testing::HasSubstr("ada@cave.org"), testing::HasSubstr("digest")));
+    EXPECT_TRUE(profile().isRegistered());
+
+    EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("pendingLogin")));
+    const std::string credentials = mUserFolder.read("server/credentials.json");
+    EXPECT_THAT(credentials, testing::Not(testing::HasSubstr("0000000")));
+    EXPECT_THAT(credentials, testing::HasSubstr("digest"));
+}
+
 TEST_F(StartUpLoginTest, ARegistrationThatTheRecordCannotFollowIsNotSent) {
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
@@ -427,6 +457,79 @@ TEST_F(StartUpLoginTest, ARefusedRetryKeepsTheLoginOfATryWhoseOutcomeIsUnknown) 
     EXPECT_EQ(profile().getID(), "old");
 }
 
+// Each may be the one that the server took; the start tries them in turn, and keeps the one that works.
+TEST_F(StartUpLoginTest, TriesEveryKeptLoginInTurnAndForgetsTheOthersOnceOneWorks) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    for (const char* email : {"ada@cave.org", "bob@cave.org"}) {
+        queueReply("user/register", NO_ANSWER);
+        EXPECT_EQ(outcomeOf([email](auto& done) { profile().registerUser("Ada", email, email, done); }),
+                  Errors::NO_CONNECTION);
+    }
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, R"({"data": {"_id": "guest", "name": "Ada", "isRegistered": true, "token": "ada-session"}})");
+    startUp();
+    auto calls = mServer.calls();
+    std::erase_if(calls, [](const auto& call) { return call.path != pathOf(LOGIN); });
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_THAT(calls[1].body, testing::HasSubstr("ada@cave.org"));
+    EXPECT_THAT(calls[2].body, testing::HasSubstr("bob@cave.org"));
+    EXPECT_TRUE(profile().isRegistered());
+    EXPECT_EQ(profile().getLoginUserName(), "bob@cave.org");
+    EXPECT_THAT(plainRecord(), testing::Not(testing::HasSubstr("ada@cave.org")));
+    EXPECT_THAT(mUserFolder.read("server/credentials.json"), testing::Not(testing::HasSubstr("ada@cave.org")));
+}
+
+class StoppedKeepingTest : public StartUpLoginTest, public testing::WithParamInterface<int> {};
+
+// A registration whose login cannot be kept is not sent, and leaves the login kept before it as it was.
+TEST_P(StoppedKeepingTest, LeavesTheLoginKeptBeforeIt) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    startUp();
+    queueReply("user/register", NO_ANSWER);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
+              Errors::NO_CONNECTION);
+    mHost->storage().writesLeft = GetParam();
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Bob", "bob@cave.org", "other", done); }),
+              Errors::NO_CONNECTION);
+    mHost->storage().writesLeft.reset();
+    profile().writeLocalData();
+    EXPECT_EQ(std::ranges::count(mServer.calls(), pathOf("user/register"), &test::ScriptedServer::Call::path), 1);
+
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::AllOf(testing::HasSubstr("ada@cave.org"), testing::HasSubstr("digest")));
+    EXPECT_EQ(profile().getID(), "old");
+}
+
+// Before the new login's password, or between it and the record.
+INSTANTIATE_TEST_SUITE_P(, StoppedKeepingTest, testing::Values(0, 1),
+                         [](const auto& info) { return "AfterWrites" + std::to_string(info.param); });
+
+// A guest that makes way takes the logins that it kept along, under keys of the copy's own.
+TEST_F(StartUpLoginTest, AGuestPutBackLogsInWithTheLoginThatItKept) {
+    queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    queueReply("user/register", NO_ANSWER);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
+              Errors::NO_CONNECTION);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().createUser(done); }), 0);
+    EXPECT_EQ(profile().getID(), "new");
+
+    putBack("Fenwold.json.replaced");
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(LOGIN, OLD_USER);
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::AllOf(testing::HasSubstr("ada@cave.org"), testing::HasSubstr("digest")));
+    EXPECT_EQ(profile().getID(), "old");
+}
+
 const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
     {"UserExists", R"({"error": {"code": 3}})", false},
     {"WrongParams", R"({"error": {"code": 1}})", false},
@@ -439,10 +542,12 @@ const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
 INSTANTIATE_TEST_SUITE_P(, RegistrationOutcomeTest, testing::ValuesIn(REGISTRATION_OUTCOMES),
                          [](const auto& info) { return info.param.name; });
 
-/// What both copies of the record are turned into; a folder if there is no content.
+/// What both copies of the record are turned into; a folder if there is no content. A member that is named instead
+/// becomes a number in the record, which reads but has the wrong shape.
 struct Damage {
     const char* name;
     std::optional<std::string> content;
+    const char* numberInPlaceOf = nullptr;
 };
 
 class UnreadableRecordTest : public StartUpLoginTest, public testing::WithParamInterface<Damage> {};
@@ -455,7 +560,11 @@ TEST_P(UnreadableRecordTest, KeepsTheCredentialsOfTheRecordThatItReplaces) {
     const std::string password = profile().getPassword();
     const std::string whole = plainRecord();
     for (const char* file : {"server/Fenwold.json", "server/Fenwold.json.spare"}) {
-        if (const auto& content = GetParam().content) {
+        if (const char* member = GetParam().numberInPlaceOf) {
+            Json damaged = Json::parse(whole);
+            damaged["Tobrik V0.01"][member] = 5;
+            mUserFolder.write(file, damaged.dump());
+        } else if (const auto& content = GetParam().content) {
             mUserFolder.write(file, *content == "cut" ? whole.substr(0, whole.size() / 2) : *content);
         } else {
             std::filesystem::remove(mUserFolder.path(file));
@@ -481,10 +590,46 @@ const Damage DAMAGES[] = {
     {"Folder", std::nullopt},
     {"List", "[1, 2]"},
     {"InvalidUtf8", "{\"userID\": \"\xff\"}"},
+    {"LoginNameANumber", {}, "userLoginName"},
+    {"CredentialsANumber", {}, "credentials"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableRecordTest, testing::ValuesIn(DAMAGES),
                          [](const auto& info) { return info.param.name; });
+
+// A file of secrets that holds something else is damaged, like one that does not parse: a spare that is whole stands
+// in, and if there is none, the new guest keeps its password under keys of its own.
+TEST_F(StartUpLoginTest, ANumberInPlaceOfAPasswordIsDamage) {
+    const char* const first = R"({"data": {"_id": "first", "name": "Guest1", "token": "first-session"}})";
+    queueReply(CREATE, first);
+    queueReply(LOGIN, first);
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    const std::string password = profile().getPassword();
+    const std::string keys = Json::parse(plainRecord())["Tobrik V0.01"]["credentials"];
+    Json damaged = Json::parse(mUserFolder.read("server/credentials.json"));
+    damaged[keys + "/password"] = std::stoi(password);
+    const auto damage = [&](std::initializer_list<const char*> files) {
+        mHost.reset();
+        for (const char* file : files) {
+            mUserFolder.write(file, damaged.dump());
+        }
+        launch(mServer.address());
+    };
+
+    damage({"server/credentials.json"});
+    startUp();
+    EXPECT_THAT(lastSent(LOGIN), testing::HasSubstr('"' + password + '"'));
+    EXPECT_EQ(profile().getID(), "first");
+    EXPECT_EQ(mUserFolder.read("server/credentials.json.broken"), damaged.dump());
+
+    damage({"server/credentials.json", "server/credentials.json.spare"});
+    startUp();
+    EXPECT_EQ(profile().getID(), "new");
+    EXPECT_EQ(mUserFolder.read("server/credentials.json.spare.broken"), damaged.dump());
+    EXPECT_NE(Json::parse(plainRecord())["Tobrik V0.01"]["credentials"], keys);
+}
 
 /// An operation on the account, and the function that it calls.
 struct AccountOperation {

@@ -20,7 +20,6 @@ namespace tobrik {
 namespace {
 
 constexpr const char* USER_NAME = "userName";
-constexpr const char* USER_LOGIN_NAME = "userLoginName";
 constexpr const char* USER_ID = "userID";
 constexpr const char* IS_REGISTERED = "isRegistered";
 constexpr const char* FACEBOOK_ID = "facebookID";
@@ -109,9 +108,8 @@ void AuthenticationManager::onLogin(Request& request) {
 void AuthenticationManager::registerUser(const std::string& name, const std::string& email, const std::string& password,
                                          const RequestCallback& callback) {
     const Json params = {{"email", email}, {"password", password}, {"username", name}};
-    mIsRegistrationRetried = mStore.pendingLogin(record()).has_value();
-    // Once the server has it, the stored login no longer works; a kill before the record is saved must not lose both.
-    // So nothing is sent that a stored record cannot follow.
+    // Once the server has it, the stored login no longer works; a kill or a lost reply before the record is saved must
+    // not lose both. So nothing is sent that a stored record cannot follow.
     if (!mStore.keepPendingLogin(record(), {email, password}) && mStore.isStored()) {
         const auto refused = make<Request>(0, "user/register", params, nullptr, callback);
         refused->setErrorCode(Errors::NO_CONNECTION);
@@ -124,9 +122,11 @@ void AuthenticationManager::registerUser(const std::string& name, const std::str
 
 void AuthenticationManager::onUserRegistered(Request& request) {
     // A server that answers with a refusal has not taken the login, which must then never be tried in its place;
-    // unless it refuses a retry, as it would once it has taken the try before.
-    if (!request.succeeded() && request.getErrorCode() != Errors::NO_CONNECTION && !mIsRegistrationRetried) {
-        record().erase(RecordStore::PENDING_LOGIN);
+    // unless it may have taken a try before, for then it refuses every other. The record knows the tries.
+    const RecordStore::Login login{json::textAt(request.getParams(), "email"),
+                                   json::textAt(request.getParams(), "password")};
+    if (!request.succeeded() && request.getErrorCode() != Errors::NO_CONNECTION &&
+        mStore.forgetRefusedLogin(record(), login)) {
         writeLocalData();
     }
     if (succeededWith(request, {"_id"})) {
@@ -140,12 +140,12 @@ void AuthenticationManager::onUserRegistered(Request& request) {
     callBack(request);
 }
 
-bool AuthenticationManager::loginAsRegistered(const RequestCallback& callback) {
-    const auto pending = mStore.pendingLogin(record());
-    if (pending) {
-        login(pending->name, pending->password, callback);
+bool AuthenticationManager::loginAsRegistered(std::size_t index, const RequestCallback& callback) {
+    const auto pending = mStore.pendingLogins(record());
+    if (index < pending.size()) {
+        login(pending[index].name, pending[index].password, callback);
     }
-    return pending.has_value();
+    return index < pending.size();
 }
 
 void AuthenticationManager::loginWithFacebook(const std::string& token, const RequestCallback& callback,
@@ -196,12 +196,14 @@ bool AuthenticationManager::takesOver(Request& request, std::initializer_list<co
     return request.succeeded();
 }
 
-/// Makes the account of the reply, with the password that was sent, the one that the next start logs in to.
+/// Makes the account of the reply, with the password that was sent, the one that the next start logs in to. Whatever
+/// registrations kept is settled by then: the account that was registered, or that no registration has changed, or
+/// another one, which has taken the place of the guest and its kept logins.
 void AuthenticationManager::storeLogin(const std::string& loginName, const Request& request) {
     setUserLoginName(loginName);
     setPassword(json::textAt(request.getParams(), "password"));
     setID(json::textAt(request.getData(), "_id"));
-    record().erase(RecordStore::PENDING_LOGIN);
+    record().erase(RecordStore::PENDING_LOGINS);
     writeLocalData();
     onLoggedIn();
 }
@@ -249,11 +251,11 @@ void AuthenticationManager::setRegistered(bool registered) {
 }
 
 std::string AuthenticationManager::getLoginUserName() const {
-    return json::textAt(record(), USER_LOGIN_NAME);
+    return json::textAt(record(), RecordStore::USER_LOGIN_NAME);
 }
 
 void AuthenticationManager::setUserLoginName(const std::string& name) {
-    record()[USER_LOGIN_NAME] = textOrNull(name);
+    record()[RecordStore::USER_LOGIN_NAME] = textOrNull(name);
 }
 
 std::string AuthenticationManager::getID() const {

@@ -5,6 +5,7 @@
 #include "system/events/XEventDispatcher.h"
 #include "system/utils/Json.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -36,9 +37,9 @@ public:
     void registerUser(const std::string& name, const std::string& email, const std::string& password,
                       const RequestCallback& callback = nullptr);
 
-    /// Logs in with the login that a registration kept, which the server may have taken up while the record could not
-    /// be saved. Returns false, and calls nobody, if there is none.
-    bool loginAsRegistered(const RequestCallback& callback);
+    /// Logs in with one of the logins that registrations kept, counted from the oldest, which the server may have taken
+    /// up while the record could not be saved. Returns false, and calls nobody, if there is no such login.
+    bool loginAsRegistered(std::size_t index, const RequestCallback& callback);
 
     /// `tryLogin` makes no difference: the login is always tried.
     void loginWithFacebook(const std::string& token, const RequestCallback& callback = nullptr, bool tryLogin = true);
@@ -101,7 +102,6 @@ private:
     std::unique_ptr<Json> mData;
     RecordStore mStore;
     bool mIsLoggedIn = false;
-    bool mIsRegistrationRetried = false; // after a try that the server may have taken
 };
 
 } // namespace tobrik

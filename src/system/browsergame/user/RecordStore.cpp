@@ -9,12 +9,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tobrik {
 namespace {
 
 constexpr double KEY_NUMBERS = 0x1p32;
+constexpr int FIRST_TRY = 1;
 
 std::string protectedKey(std::string_view keys, const char* name) {
     return std::string(keys) + '/' + name;
@@ -33,28 +35,86 @@ platform::CredentialStore& credentials() {
     return Platform::get().credentials();
 }
 
+std::string keysOf(const Json& pending) {
+    return json::textAt(pending, RecordStore::CREDENTIALS);
+}
+
+std::optional<std::string> passwordOf(const Json& pending) {
+    return credentials().read(protectedKey(keysOf(pending), RecordStore::PASSWORD)).secret;
+}
+
+bool isPendingLogin(const Json& pending) {
+    return pending.is_object() && json::member(pending, RecordStore::USER_LOGIN_NAME).is_string() &&
+           json::member(pending, RecordStore::CREDENTIALS).is_string();
+}
+
+/// Whether what the stored record's logins are made of has the types that a save gives it. A record may lack any of
+/// it, but one in which it has other types has been damaged, and would be taken for one without a login.
+bool isWhole(const Json& stored) {
+    for (const char* key :
+         {RecordStore::USER_LOGIN_NAME, RecordStore::CREDENTIALS, RecordStore::PASSWORD, RecordStore::FACEBOOK_TOKEN}) {
+        if (const Json& value = json::member(stored, key); !value.is_null() && !value.is_string()) {
+            return false;
+        }
+    }
+    const Json& older = json::member(stored, RecordStore::PENDING_LOGIN);
+    const Json& pending = json::member(stored, RecordStore::PENDING_LOGINS);
+    return (older.is_null() || isPendingLogin(older)) &&
+           (pending.is_null() || (pending.is_array() && std::ranges::all_of(pending, isPendingLogin)));
+}
+
+/// Puts the one login that an older game kept after those that a newer one kept, if the older game added it.
+void takeOlderPendingLogin(Json& stored) {
+    Json older = json::member(stored, RecordStore::PENDING_LOGIN);
+    stored.erase(RecordStore::PENDING_LOGIN);
+    if (older.is_null()) {
+        return;
+    }
+    Json& pending = stored[RecordStore::PENDING_LOGINS];
+    if (!pending.is_array()) {
+        pending = Json::array();
+    }
+    if (std::ranges::none_of(pending, [&](const Json& kept) { return keysOf(kept) == keysOf(older); })) {
+        older[RecordStore::TRIES] = FIRST_TRY;
+        pending.push_back(std::move(older));
+    }
+}
+
+bool isKept(const Json& pending, const RecordStore::Login& login) {
+    return json::textAt(pending, RecordStore::USER_LOGIN_NAME) == login.name && passwordOf(pending) == login.password;
+}
+
 } // namespace
 
 /// Keys that no record or copy names yet; that of a record that could not be read may hold the only password there is.
-std::string RecordStore::newKeys() const {
+std::string RecordStore::newKeys(std::string_view start) const {
     for (;;) {
         std::string keys =
-            fmt::format("{}/{:08x}", ownKeys(), toInt<std::uint32_t>(platform::secureRandom() * KEY_NUMBERS));
+            fmt::format("{}/{:08x}", start, toInt<std::uint32_t>(platform::secureRandom() * KEY_NUMBERS));
         const auto lookup = credentials().read(protectedKey(keys, PASSWORD));
-        if (keys != mKeys && keys != mPendingKeys && !lookup.secret) {
+        if (keys != mKeys && std::ranges::find(mPendingKeys, keys) == mPendingKeys.end() && !lookup.secret) {
             return keys;
         }
     }
 }
 
 void RecordStore::read(Json& record) {
-    const Json stored = LocalRecord::read();
+    Json stored = LocalRecord::read();
     if (stored.empty()) {
         return;
     }
+    if (!isWhole(stored)) {
+        // Like a record that cannot be read, it is kept to be mended, and its keys are left alone: they may hold the
+        // only password there is.
+        LocalRecord::setDamagedAside();
+        return;
+    }
+    takeOlderPendingLogin(stored);
     record.update(stored);
     record.erase(CREDENTIALS);
-    mPendingKeys = json::textAt(json::member(stored, PENDING_LOGIN), CREDENTIALS);
+    for (const Json& pending : json::member(stored, PENDING_LOGINS)) {
+        mPendingKeys.push_back(keysOf(pending));
+    }
     const Json& named = json::member(stored, CREDENTIALS);
     if (!stored.contains(CREDENTIALS)) {
         mKeys = ownKeys();
@@ -96,8 +156,8 @@ bool RecordStore::write(Json& record) {
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
         Credential& credential = mCredentials[index];
         values[index] = wanted(credential, record);
-        areKnown = areKnown && values[index];
-        areInPlace = areInPlace && values[index] && isInPlace(credential, *values[index]);
+        areKnown = areKnown && values[index].isKnown;
+        areInPlace = areInPlace && values[index].isKnown && isInPlace(credential, values[index].secret);
     }
     Json plain = record;
     plain.erase(CREDENTIALS);
@@ -110,7 +170,8 @@ bool RecordStore::write(Json& record) {
         return writeInPlace(std::move(plain), stored, values);
     }
 
-    const std::string keys = newKeys();
+    // New keys first, then the record that names them, and the old keys last.
+    const std::string keys = newKeys(ownKeys());
     if (!moveTo(keys, values)) {
         remove(keys);
         return writeInPlace(std::move(plain), stored, values);
@@ -127,7 +188,7 @@ bool RecordStore::write(Json& record) {
     mKind = Keys::OWN;
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
         mCredentials[index].state = Credential::State::KNOWN;
-        mCredentials[index].stored = *values[index];
+        mCredentials[index].stored = values[index].secret;
     }
     return true;
 }
@@ -146,34 +207,94 @@ bool RecordStore::setAside(Json& record, std::string_view name) {
         }
         copy.erase(credential.name);
     }
+    // The record's keys of a kept login go as soon as a reply settles it, so the copy has keys of its own.
+    Json kept = Json::array();
+    for (const Json& pending : json::member(record, PENDING_LOGINS)) {
+        const auto lookup = credentials().read(protectedKey(keysOf(pending), PASSWORD));
+        if (!lookup.readable) {
+            return false;
+        }
+        if (lookup.secret) {
+            const std::string own = newKeys(keys);
+            if (!credentials().write(protectedKey(own, PASSWORD), *lookup.secret)) {
+                return false;
+            }
+            kept.push_back(pending);
+            kept.back()[CREDENTIALS] = own;
+        }
+    }
+    copy.erase(PENDING_LOGINS);
+    if (!kept.empty()) {
+        copy[PENDING_LOGINS] = std::move(kept);
+    }
     return LocalRecord::setAside(copy);
 }
 
 bool RecordStore::keepPendingLogin(Json& record, const Login& login) {
-    const std::string keys = newKeys();
-    if (!credentials().write(protectedKey(keys, PASSWORD), login.password)) {
-        return false;
+    const Json before = json::member(record, PENDING_LOGINS);
+    const auto restore = [&] {
+        if (before.is_null()) {
+            record.erase(PENDING_LOGINS);
+        } else {
+            record[PENDING_LOGINS] = before;
+        }
+    };
+    Json& pending = record[PENDING_LOGINS];
+    if (!pending.is_array()) {
+        pending = Json::array();
     }
-    record[PENDING_LOGIN] = {{"userLoginName", login.name}, {CREDENTIALS, keys}};
+    std::string keys; // of a login that is new to the record
+    if (const auto kept = std::ranges::find_if(pending, [&](const Json& entry) { return isKept(entry, login); });
+        kept != pending.end()) {
+        (*kept)[TRIES] = json::integerAt(*kept, TRIES, FIRST_TRY) + 1;
+    } else {
+        keys = newKeys(ownKeys());
+        if (!credentials().write(protectedKey(keys, PASSWORD), login.password)) {
+            restore();
+            return false;
+        }
+        pending.push_back({{USER_LOGIN_NAME, login.name}, {CREDENTIALS, keys}, {TRIES, FIRST_TRY}});
+    }
     if (!write(record)) {
-        record.erase(PENDING_LOGIN);
-        remove(keys);
+        restore();
+        if (!keys.empty()) {
+            remove(keys);
+        }
         return false;
     }
     return true;
 }
 
-std::optional<RecordStore::Login> RecordStore::pendingLogin(const Json& record) {
-    const Json& pending = json::member(record, PENDING_LOGIN);
-    const std::string keys = json::textAt(pending, CREDENTIALS);
-    if (keys.empty() || keys != mPendingKeys) {
-        return std::nullopt;
+bool RecordStore::forgetRefusedLogin(Json& record, const Login& login) const {
+    const auto pending = record.find(PENDING_LOGINS);
+    if (pending == record.end() || !pending->is_array() || pending->empty()) {
+        return false;
     }
-    const auto password = credentials().read(protectedKey(keys, PASSWORD)).secret;
-    if (!password) {
-        return std::nullopt;
+    // A refusal settles only the first try of the oldest login: any login kept before it is unsettled, and so is an
+    // earlier try of its own.
+    const Json& first = pending->front();
+    if (json::member(first, TRIES) != FIRST_TRY || !isKept(first, login)) {
+        return false;
     }
-    return Login{json::textAt(pending, "userLoginName"), *password};
+    pending->erase(0);
+    if (pending->empty()) {
+        record.erase(pending);
+    }
+    return true;
+}
+
+std::vector<RecordStore::Login> RecordStore::pendingLogins(const Json& record) const {
+    std::vector<Login> logins;
+    for (const Json& pending : json::member(record, PENDING_LOGINS)) {
+        // Only those that the stored record names have their passwords where it says.
+        if (std::ranges::find(mPendingKeys, keysOf(pending)) == mPendingKeys.end()) {
+            continue;
+        }
+        if (auto password = passwordOf(pending)) {
+            logins.push_back({json::textAt(pending, USER_LOGIN_NAME), std::move(*password)});
+        }
+    }
+    return logins;
 }
 
 void RecordStore::readCredential(Credential& credential, Json& record) {
@@ -191,15 +312,17 @@ void RecordStore::readCredential(Credential& credential, Json& record) {
 
 RecordStore::Wanted RecordStore::wanted(const Credential& credential, const Json& record) const {
     if (const Json& value = json::member(record, credential.name); value.is_string()) {
-        return std::optional(value.get<std::string>());
+        return {.isKnown = true, .secret = value.get<std::string>()};
     }
     if (record.contains(credential.name)) {
-        return std::optional<std::string>();
+        return {.isKnown = true};
     }
-    if (credential.state == Credential::State::UNREADABLE) {
-        return std::nullopt;
+    switch (credential.state) {
+    case Credential::State::UNREADABLE: return {};
+    case Credential::State::UNKNOWN: return {.isKnown = true}; // there is no stored record
+    case Credential::State::KNOWN: return {.isKnown = true, .secret = credential.stored};
     }
-    return credential.state == Credential::State::KNOWN ? credential.stored : std::nullopt;
+    return {};
 }
 
 bool RecordStore::isInPlace(const Credential& credential, const std::optional<std::string>& value) const {
@@ -211,9 +334,9 @@ bool RecordStore::writeInPlace(Json plain, const Json& stored, const std::array<
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
         const Credential& credential = mCredentials[index];
         const Json& old = json::member(stored, credential.name);
-        if (old.is_string() && (!values[index] || *values[index] == old.get<std::string>())) {
+        if (old.is_string() && (!values[index].isKnown || values[index].secret == old.get<std::string>())) {
             plain[credential.name] = old; // a credential found in plain form stays there until it is safe elsewhere
-        } else if (values[index] && !isInPlace(credential, *values[index])) {
+        } else if (values[index].isKnown && !isInPlace(credential, values[index].secret)) {
             // Changed credentials cannot go without the record, nor the record without them.
             LocalRecord::reportFailure(credentials().failure());
             return false;
@@ -229,7 +352,7 @@ bool RecordStore::writeInPlace(Json plain, const Json& stored, const std::array<
 
 bool RecordStore::moveTo(const std::string& keys, const std::array<Wanted, 2>& values) {
     for (std::size_t index = 0; index < mCredentials.size(); ++index) {
-        const std::optional<std::string>& secret = *values[index];
+        const std::optional<std::string>& secret = values[index].secret;
         if (secret && !credentials().write(protectedKey(keys, mCredentials[index].name), secret)) {
             return false;
         }
@@ -237,18 +360,21 @@ bool RecordStore::moveTo(const std::string& keys, const std::array<Wanted, 2>& v
     return true;
 }
 
-/// Writes the plain record, and then removes a pending login's password that it no longer names.
+/// Writes the plain record, and then removes the passwords of kept logins that it no longer names.
 bool RecordStore::flush(const Json& plain) {
     if (!LocalRecord::write(plain)) {
         return false;
     }
-    if (const std::string pending = json::textAt(json::member(plain, PENDING_LOGIN), CREDENTIALS);
-        pending != mPendingKeys) {
-        if (!mPendingKeys.empty()) {
-            remove(mPendingKeys);
-        }
-        mPendingKeys = pending;
+    std::vector<std::string> named;
+    for (const Json& pending : json::member(plain, PENDING_LOGINS)) {
+        named.push_back(keysOf(pending));
     }
+    for (const std::string& keys : mPendingKeys) {
+        if (std::ranges::find(named, keys) == named.end() && !keys.starts_with(copyKeys(""))) {
+            remove(keys); // a copy's stay for the copy
+        }
+    }
+    mPendingKeys = std::move(named);
     return true;
 }
 

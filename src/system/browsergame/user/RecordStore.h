@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tobrik {
 
@@ -13,10 +14,12 @@ namespace tobrik {
 ///
 /// The record names the keys of its credentials, and a change of credentials goes to new keys, which the record names
 /// only once they are written; the old ones go only after that. So a record on disk always has its own credentials,
-/// whenever a save stops. A record that makes way for another account is kept in a copy of local storage, whose
-/// credentials have keys of their own as well, which nothing removes.
+/// whenever a save stops. The logins that registrations were sent with are kept the same way. A record that makes way
+/// for another account is kept in a copy of local storage, whose credentials, those of its kept logins included, have
+/// keys of their own as well, which nothing removes.
 class RecordStore final {
 public:
+    static constexpr const char* USER_LOGIN_NAME = "userLoginName";
     static constexpr const char* PASSWORD = "password";
     static constexpr const char* FACEBOOK_TOKEN = "facebookToken";
 
@@ -24,7 +27,13 @@ public:
     /// was written before the keys were kept apart, and has its credentials under the record's own key.
     static constexpr const char* CREDENTIALS = "credentials";
 
-    /// In the record: a login that the server may have taken up before the record could be saved.
+    /// In the record: the logins that registrations were sent with, oldest first, each of which the server may have
+    /// taken up before the record could be saved. Each has its `USER_LOGIN_NAME`, the start of its password's keys
+    /// under `CREDENTIALS`, and under `TRIES` the number of registrations that were sent with it.
+    static constexpr const char* PENDING_LOGINS = "pendingLogins";
+    static constexpr const char* TRIES = "tries";
+
+    /// Where an older game kept its one such login, which reads as the newest of them, sent once.
     static constexpr const char* PENDING_LOGIN = "pendingLogin";
 
     struct Login {
@@ -32,7 +41,8 @@ public:
         std::string password;
     };
 
-    /// Copies everything that is stored into the record, whose other keys keep their values.
+    /// Copies everything that is stored into the record, whose other keys keep their values. A stored record whose
+    /// login has the wrong types is damaged: it is set aside like a file that cannot be read, and nothing is copied.
     void read(Json& record);
 
     /// Asks again for the credentials that could not be read, and tells whether the record now has all there are.
@@ -47,19 +57,28 @@ public:
     /// other copies. Returns whether all of it was stored.
     bool setAside(Json& record, std::string_view name);
 
-    /// Saves the record with a login that is about to replace its own on the server, so that a start after a kill can
-    /// still log in. A save of a record that lacks it removes it. Returns whether it reached the disk.
+    /// Saves the record with a login that a registration is about to send, so that a start after a kill or a lost reply
+    /// can still log in. A login that is kept already counts one more try. Returns whether it reached the disk; if not,
+    /// the record stays as it was.
     bool keepPendingLogin(Json& record, const Login& login);
+
+    /// Forgets, in the record in memory, a kept login that the server has refused, unless a try before that refusal, of
+    /// this login or of one kept before it, may have reached the server: once it has taken one, the server refuses all
+    /// others. Returns whether it did.
+    bool forgetRefusedLogin(Json& record, const Login& login) const;
 
     /// Whether a record is on the disk, whose login a change of the account on the server could leave behind.
     bool isStored() const { return mKind != Keys::NONE; }
 
-    /// The login that `keepPendingLogin` kept, if the stored record has one that can be read.
-    std::optional<Login> pendingLogin(const Json& record);
+    /// The logins that the stored record keeps and that can be read, oldest first.
+    std::vector<Login> pendingLogins(const Json& record) const;
 
 private:
-    /// What a credential is, or nothing if it cannot be read just now.
-    using Wanted = std::optional<std::optional<std::string>>;
+    /// What a save is to leave where a credential is kept.
+    struct Wanted {
+        bool isKnown = false;                ///< if not, the stored one cannot be read just now, and stays as it is
+        std::optional<std::string> secret{}; ///< nothing if the credential is to go
+    };
 
     struct Credential {
         enum class State { UNKNOWN, UNREADABLE, KNOWN };
@@ -77,7 +96,7 @@ private:
         OWN,    ///< keys that this store made for the record
     };
 
-    std::string newKeys() const;
+    std::string newKeys(std::string_view start) const;
     void readCredential(Credential& credential, Json& record);
     Wanted wanted(const Credential& credential, const Json& record) const;
     bool isInPlace(const Credential& credential, const std::optional<std::string>& value) const;
@@ -89,7 +108,7 @@ private:
     std::array<Credential, 2> mCredentials{{{PASSWORD}, {FACEBOOK_TOKEN}}};
     std::string mKeys; // where the stored record's credentials are
     Keys mKind = Keys::NONE;
-    std::string mPendingKeys; // where the stored record's pending login has its password
+    std::vector<std::string> mPendingKeys; // where the stored record's kept logins have their passwords
 };
 
 } // namespace tobrik

@@ -1,0 +1,45 @@
+#include "game/profile/ProfileFixture.h"
+#include "journeys/FaultyProxy.h"
+#include "platform/Crypto.h"
+#include "server/GameServer.h"
+
+namespace tobrik::test {
+namespace {
+
+/// The real server, behind a proxy that can lose a reply after the server has done what was asked.
+class RegistrationRetryTest : public ProfileFixture {
+protected:
+    void relaunch() {
+        launch(mProxy.address());
+        startUp();
+    }
+
+    int registerAs(const std::string& name, const std::string& email, const std::string& password) {
+        return outcomeOf([&](auto& done) { profile().registerUser(name, email, platform::md5(password), done); });
+    }
+
+    server::GameServer mServer{{.database = mUserFolder.path("server.db"), .hashCost = server::HashCost::MINIMAL}};
+    FaultyProxy mProxy{mServer.address()};
+};
+
+// The first try has reached the server, which then refuses the second: the account is no guest any more.
+TEST_F(RegistrationRetryTest, ARetryWithOtherDetailsLeavesTheAccountThatTheFirstTryRegistered) {
+    relaunch();
+    const std::string id = profile().getID();
+    mProxy.loseNextReply("user/register");
+    EXPECT_EQ(registerAs("Ada", "ada@cave.org", "tomato soup"), Errors::NO_CONNECTION);
+    EXPECT_EQ(registerAs("Adalind", "adalind@cave.org", "onion soup"), Errors::USER_ALREADY_EXISTS);
+
+    relaunch();
+    EXPECT_TRUE(profile().isLoggedIn());
+    EXPECT_EQ(profile().getID(), id);
+    EXPECT_TRUE(profile().isRegistered());
+    EXPECT_EQ(profile().getLoginUserName(), "ada@cave.org");
+
+    relaunch();
+    EXPECT_EQ(profile().getID(), id);
+    EXPECT_EQ(outcomeOf([](auto& done) { profile().login("Ada", platform::md5("tomato soup"), done); }), 0);
+}
+
+} // namespace
+} // namespace tobrik::test
