@@ -21,6 +21,9 @@ struct HttpRequest {
     /// A transfer that moves less than a kilobyte a second for this long has stalled, and fails as if it had timed
     /// out. 0 lets it crawl for as long as `timeout` allows.
     double stallTimeout = 0; // seconds
+    /// The client never sends it a second time by itself, as it otherwise may over a new connection when the one that
+    /// it kept from an earlier request turns out closed: the server may have done the request before it closed.
+    bool atMostOnce = false;
 };
 
 struct HttpReply {

@@ -119,6 +119,9 @@ private:
             set(CURLOPT_LOW_SPEED_LIMIT, STALL_SPEED);
             set(CURLOPT_LOW_SPEED_TIME, toInt<long>(std::ceil(mRequest.stallTimeout)));
         }
+        if (mRequest.atMostOnce) {
+            set(CURLOPT_FRESH_CONNECT, 1L); // curl sends again only what went over a connection that it kept
+        }
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_QUICK_EXIT, 1L); // or dropping a transfer would wait for its name lookup
         set(CURLOPT_PRIVATE, this);

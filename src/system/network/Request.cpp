@@ -61,6 +61,7 @@ void Request::load() {
     request.body = mParams->is_null() ? "{}" : json::dump(*mParams);
     request.maxReplyBytes = MAX_REPLY_BYTES;
     request.timeout = Settings::get().requestTimeout;
+    request.atMostOnce = !isRepeatable(mFunctionName);
     Platform::get().http().send(std::move(request), {this, &Request::onReply});
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace tobrik {
@@ -24,17 +25,22 @@ using test::ScriptedServer;
 constexpr const char* READS = "games/player";
 constexpr const char* CHANGES = "games/start";
 
+/// Binds the socket to a free loopback port, and returns the port.
+int listenOnLoopback(int socket) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    bind(socket, reinterpret_cast<sockaddr*>(&address), size);
+    listen(socket, SOMAXCONN);
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 /// Takes connections on a loopback port and drops them at once, so that a secure connection fails in its handshake,
 /// before any of the request has been sent.
 class HandshakeBreaker final {
 public:
     HandshakeBreaker() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        bind(mSocket, reinterpret_cast<sockaddr*>(&address), size);
-        listen(mSocket, SOMAXCONN);
-        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
-        mPort = ntohs(address.sin_port);
+        mPort = listenOnLoopback(mSocket);
         mListener = std::thread([this] {
             for (int connection; (connection = accept(mSocket, nullptr, nullptr)) >= 0; close(connection)) {
                 ++mConnections;
@@ -56,6 +62,74 @@ private:
     int mPort = 0;
     std::atomic<int> mConnections = 0;
     std::thread mListener;
+};
+
+/// Keeps its connections open, answers what changes nothing, and reads a change but closes its connection instead of
+/// answering, as a server would that went down after it had done what was asked.
+class ServerThatDiesAfterAChange final {
+public:
+    ServerThatDiesAfterAChange() {
+        mPort = listenOnLoopback(mSocket);
+        mListener = std::thread([this] {
+            for (int connection; (connection = accept(mSocket, nullptr, nullptr)) >= 0;) {
+                const std::scoped_lock lock(mMutex);
+                mConnections.push_back(connection);
+                mServers.emplace_back([this, connection] { serve(connection); });
+            }
+        });
+    }
+
+    ~ServerThatDiesAfterAChange() {
+        shutdown(mSocket, SHUT_RDWR); // which ends the wait in `accept`
+        mListener.join();
+        for (const int connection : mConnections) {
+            shutdown(connection, SHUT_RDWR);
+        }
+        for (std::thread& server : mServers) {
+            server.join();
+        }
+        for (const int connection : mConnections) {
+            close(connection);
+        }
+        close(mSocket);
+    }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+    int changes() const { return mChanges; }
+
+private:
+    /// Serves one connection, a request after another, until it reads a change; the requests' bodies are "{}".
+    void serve(int connection) {
+        static const std::string ANSWER =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 12\r\n\r\n{\"data\": {}}";
+        std::string received;
+        for (char buffer[4096];;) {
+            const auto end = received.find("\r\n\r\n");
+            if (end != std::string::npos && received.size() >= end + 6) {
+                if (received.find(CHANGES) < end) {
+                    ++mChanges;
+                    shutdown(connection, SHUT_RDWR);
+                    return;
+                }
+                received.erase(0, end + 6);
+                send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+                continue;
+            }
+            const ssize_t length = recv(connection, buffer, sizeof buffer, 0);
+            if (length <= 0) {
+                return;
+            }
+            received.append(buffer, static_cast<std::size_t>(length));
+        }
+    }
+
+    const int mSocket = socket(AF_INET, SOCK_STREAM, 0);
+    int mPort = 0;
+    std::atomic<int> mChanges = 0;
+    std::thread mListener;
+    std::mutex mMutex;
+    std::vector<int> mConnections;
+    std::vector<std::thread> mServers;
 };
 
 class ServerManagerTest : public testing::Test {
@@ -179,6 +253,18 @@ TEST_F(ServerManagerTest, OnlyWhatChangesNothingIsSentAgainAfterATryThatMayHaveA
         EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
     }
     EXPECT_EQ(unknownOutcomes.calls(), 1);
+}
+
+// A client may send a request again by itself over a new connection when the one that it kept from an earlier request
+// turns out closed, which is what a server looks like that has done the request and then gone down.
+TEST_F(ServerManagerTest, AChangeIsNotSentAgainWhenTheConnectionThatItWentOverCloses) {
+    const ServerThatDiesAfterAChange server;
+    manager().setGameServerURL(server.address());
+    exchange({}, {}, READS);
+    ASSERT_EQ(mCodes, std::vector{0}) << "over a connection that stays open";
+    exchange({}, {}, CHANGES);
+    EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+    EXPECT_EQ(server.changes(), 1);
 }
 
 TEST_F(ServerManagerTest, RunsFiveAtATimeAndCancelsWithTheOwner) {
