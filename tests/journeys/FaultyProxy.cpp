@@ -35,16 +35,7 @@ void garble(Json& value, Dice& dice) {
 FaultyProxy::FaultyProxy(std::string serverAddress)
     : mServerAddress(std::move(serverAddress)), mFront([this](const auto& call) { return answer(call); }) {}
 
-void FaultyProxy::loseNextReply(const std::string& function) {
-    const std::lock_guard lock(mMutex);
-    mLosing = "/api/" + function;
-}
-
 ScriptedServer::Answer FaultyProxy::answer(const ScriptedServer::Call& call) const {
-    if (isToBeLost(call.path)) {
-        forward(call);
-        return {"<html>"};
-    }
     const std::uint32_t seed = mSeed;
     if (seed == 0) {
         return {forward(call)};
@@ -65,15 +56,6 @@ ScriptedServer::Answer FaultyProxy::answer(const ScriptedServer::Call& call) con
         return {json::dump(reply)};
     }
     }
-}
-
-bool FaultyProxy::isToBeLost(const std::string& path) const {
-    const std::lock_guard lock(mMutex);
-    if (path != mLosing) {
-        return false;
-    }
-    mLosing.clear();
-    return true;
 }
 
 std::string FaultyProxy::forward(const ScriptedServer::Call& call) const {

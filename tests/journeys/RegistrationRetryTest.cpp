@@ -1,16 +1,16 @@
 #include "game/profile/ProfileFixture.h"
-#include "journeys/FaultyProxy.h"
+#include "journeys/LossyPeer.h"
 #include "platform/Crypto.h"
 #include "server/GameServer.h"
 
 namespace tobrik::test {
 namespace {
 
-/// The real server, behind a proxy that can lose a reply after the server has done what was asked.
+/// The real server, behind a peer that can lose a reply after the server has done what was asked.
 class RegistrationRetryTest : public ProfileFixture {
 protected:
     void relaunch() {
-        launch(mProxy.address());
+        launch(mPeer.address());
         startUp();
     }
 
@@ -19,14 +19,14 @@ protected:
     }
 
     server::GameServer mServer{{.database = mUserFolder.path("server.db"), .hashCost = server::HashCost::MINIMAL}};
-    FaultyProxy mProxy{mServer.address()};
+    LossyPeer mPeer{mServer.address()};
 };
 
 // The first try has reached the server, which then refuses the second: the account is no guest any more.
 TEST_F(RegistrationRetryTest, ARetryWithOtherDetailsLeavesTheAccountThatTheFirstTryRegistered) {
     relaunch();
     const std::string id = profile().getID();
-    mProxy.loseNextReply("user/register");
+    mPeer.lose("user/register", LossyPeer::Loss::CUT);
     EXPECT_EQ(registerAs("Ada", "ada@cave.org", "tomato soup"), Errors::NO_CONNECTION);
     EXPECT_EQ(registerAs("Adalind", "adalind@cave.org", "onion soup"), Errors::USER_ALREADY_EXISTS);
 
