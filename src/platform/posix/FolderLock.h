@@ -10,8 +10,8 @@ class FolderLock final {
 public:
     static constexpr const char* FILE_NAME = "game.lock";
 
-    /// Takes the lock on the folder unless another game holds it. The file in the folder is made if need be, and never
-    /// written; in a folder where it cannot be made, the folder itself is locked.
+    /// Takes the lock on the folder unless another game holds it: on the folder itself, and on the file in it, which is
+    /// made if need be and never written.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -21,6 +21,10 @@ public:
     bool isTakenElsewhere() const { return mTakenElsewhere; }
 
 private:
+    /// Locks what was opened, and returns it, or -1 if it is not to be had.
+    int take(int lock);
+
+    int mFolder = -1;
     int mFile = -1;
     bool mTakenElsewhere = false;
 };

@@ -101,10 +101,11 @@ TEST(FolderLock, AFolderThatCannotBeWrittenIsStillOneGames) {
     ASSERT_TRUE(fs::exists(user / "server/record.json"));
     ASSERT_FALSE(fs::exists(user / platform::FolderLock::FILE_NAME));
     EXPECT_FALSE(TestHost({.userFolder = folder.path()}).ownsUserFolder());
+    fs::permissions(user, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(TestHost({.userFolder = folder.path()}).ownsUserFolder()) << "once the folder may be written";
 
     first.kill();
     EXPECT_TRUE(TestHost({.userFolder = folder.path()}).ownsUserFolder());
-    fs::permissions(user, fs::perms::owner_write, fs::perm_options::add);
 }
 
 } // namespace
