@@ -597,6 +597,28 @@ const Damage DAMAGES[] = {
 INSTANTIATE_TEST_SUITE_P(, UnreadableRecordTest, testing::ValuesIn(DAMAGES),
                          [](const auto& info) { return info.param.name; });
 
+// Kept logins that cannot be tried are no reason to give up the login that works.
+TEST_F(StartUpLoginTest, KeptLoginsOfTheWrongShapeLeaveTheStoredLoginAlone) {
+    const char* const first = R"({"data": {"_id": "first", "name": "Guest1", "token": "first-session"}})";
+    queueReply(CREATE, first);
+    startUp();
+    const std::string password = profile().getPassword();
+    const Json whole = Json::parse(plainRecord());
+    for (const char* kept : {"5", R"({"a": 1})", R"([{"userLoginName": "ada@cave.org"}])", R"(["ada"])"}) {
+        Json damaged = whole;
+        damaged["Tobrik V0.01"]["pendingLogins"] = Json::parse(kept);
+        for (const char* file : {"server/Fenwold.json", "server/Fenwold.json.spare"}) {
+            mUserFolder.write(file, damaged.dump());
+        }
+        launch(mServer.address());
+        queueReply(LOGIN, first);
+        startUp();
+        EXPECT_EQ(profile().getID(), "first") << kept;
+        EXPECT_THAT(lastSent(LOGIN), testing::HasSubstr('"' + password + '"')) << kept;
+        EXPECT_FALSE(std::filesystem::exists(mUserFolder.path("server/Fenwold.json.broken"))) << kept;
+    }
+}
+
 // A file of secrets that holds something else is damaged, like one that does not parse: a spare that is whole stands
 // in, and if there is none, the new guest keeps its password under keys of its own.
 TEST_F(StartUpLoginTest, ANumberInPlaceOfAPasswordIsDamage) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace tobrik {
 namespace {
@@ -48,8 +49,8 @@ bool isPendingLogin(const Json& pending) {
            json::member(pending, RecordStore::CREDENTIALS).is_string();
 }
 
-/// Whether what the stored record's logins are made of has the types that a save gives it. A record may lack any of
-/// it, but one in which it has other types has been damaged, and would be taken for one without a login.
+/// Whether the stored record's login has the types that a save gives it. A record may lack any of it, but one in which
+/// it has other types has been damaged, and would be taken for one without a login.
 bool isWhole(const Json& stored) {
     for (const char* key :
          {RecordStore::USER_LOGIN_NAME, RecordStore::CREDENTIALS, RecordStore::PASSWORD, RecordStore::FACEBOOK_TOKEN}) {
@@ -57,26 +58,26 @@ bool isWhole(const Json& stored) {
             return false;
         }
     }
-    const Json& older = json::member(stored, RecordStore::PENDING_LOGIN);
-    const Json& pending = json::member(stored, RecordStore::PENDING_LOGINS);
-    return (older.is_null() || isPendingLogin(older)) &&
-           (pending.is_null() || (pending.is_array() && std::ranges::all_of(pending, isPendingLogin)));
+    return true;
 }
 
-/// Puts the one login that an older game kept after those that a newer one kept, if the older game added it.
-void takeOlderPendingLogin(Json& stored) {
-    Json older = json::member(stored, RecordStore::PENDING_LOGIN);
-    stored.erase(RecordStore::PENDING_LOGIN);
-    if (older.is_null()) {
-        return;
+/// Leaves the stored record's kept logins that can be tried, the one that an older game kept last. One of another
+/// shape could never be tried, and is no reason to give up the record's own login.
+void takeKeptLogins(Json& stored) {
+    Json kept = Json::array();
+    if (const Json& pending = json::member(stored, RecordStore::PENDING_LOGINS); pending.is_array()) {
+        std::ranges::copy_if(pending, std::back_inserter(kept), isPendingLogin);
     }
-    Json& pending = stored[RecordStore::PENDING_LOGINS];
-    if (!pending.is_array()) {
-        pending = Json::array();
-    }
-    if (std::ranges::none_of(pending, [&](const Json& kept) { return keysOf(kept) == keysOf(older); })) {
+    if (Json older = json::member(stored, RecordStore::PENDING_LOGIN);
+        isPendingLogin(older) &&
+        std::ranges::none_of(kept, [&](const Json& login) { return keysOf(login) == keysOf(older); })) {
         older[RecordStore::TRIES] = FIRST_TRY;
-        pending.push_back(std::move(older));
+        kept.push_back(std::move(older));
+    }
+    stored.erase(RecordStore::PENDING_LOGIN);
+    stored.erase(RecordStore::PENDING_LOGINS);
+    if (!kept.empty()) {
+        stored[RecordStore::PENDING_LOGINS] = std::move(kept);
     }
 }
 
@@ -109,7 +110,7 @@ void RecordStore::read(Json& record) {
         LocalRecord::setDamagedAside();
         return;
     }
-    takeOlderPendingLogin(stored);
+    takeKeptLogins(stored);
     record.update(stored);
     record.erase(CREDENTIALS);
     for (const Json& pending : json::member(stored, PENDING_LOGINS)) {
