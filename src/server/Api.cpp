@@ -31,12 +31,13 @@ Api::Api(const ServerOptions& options)
       mDatabase(openDatabase(options.database)),
       mAccounts(mDatabase, options.hashCost),
       mPlayers(mDatabase, mCatalogue),
-      mHighscores(mDatabase) {}
+      mHighscores(mDatabase),
+      mReplies(mDatabase) {}
 
 std::string Api::answer(const Call& call) {
     try {
         SQLite::Transaction transaction(mDatabase.connection(), SQLite::TransactionBehavior::IMMEDIATE);
-        std::string reply = Json{{"data", run(call)}}.dump();
+        std::string reply = run(call);
         transaction.commit();
         return reply;
     } catch (const Refusal& refusal) {
@@ -77,14 +78,28 @@ const Api::Function& Api::findFunction(std::string_view name) {
     return *found;
 }
 
-Json Api::run(const Call& call) {
+std::string Api::run(const Call& call) {
     const Function& function = findFunction(call.function);
-    UserId user = 0;
-    if (function.access == Access::PLAYER) {
-        user = mAccounts.authenticate(call.token);
-        require(parseVersion(call.version) >= mMinVersion, Errors::VERSION_TOO_OLD);
+    if (function.access == Access::ANYONE) {
+        return runOnce(function, 0, call);
     }
-    return (this->*function.run)(user, Params(call.body));
+    const UserId user = mAccounts.authenticate(call.token);
+    require(parseVersion(call.version) >= mMinVersion, Errors::VERSION_TOO_OLD);
+    if (!Replies::isRequestId(call.requestId)) {
+        return runOnce(function, user, call);
+    }
+    // A repeat of a request whose reply was lost: it was done, and is answered as it was then. A refusal is not kept,
+    // since it changed nothing and may be done again.
+    if (std::optional<std::string> earlier = mReplies.find(user, call.requestId)) {
+        return std::move(*earlier);
+    }
+    std::string reply = runOnce(function, user, call);
+    mReplies.remember(user, call.requestId, reply);
+    return reply;
+}
+
+std::string Api::runOnce(const Function& function, UserId user, const Call& call) {
+    return Json{{"data", (this->*function.run)(user, Params(call.body))}}.dump();
 }
 
 Json Api::openSession(UserId user) {

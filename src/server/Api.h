@@ -6,6 +6,7 @@
 #include "server/Database.h"
 #include "server/Highscores.h"
 #include "server/Players.h"
+#include "server/Replies.h"
 #include "server/ServerOptions.h"
 #include "server/Version.h"
 
@@ -15,7 +16,8 @@ namespace tobrik::server {
 
 class Params;
 
-/// The server's functions (docs/protocol.md), apart from HTTP. Each call is one transaction. For one thread at a time.
+/// The server's functions (docs/protocol.md), apart from HTTP. Each call is one transaction. A player's call that
+/// comes again with the id of one that was done is answered as that one was. For one thread at a time.
 class Api final {
 public:
     struct Call {
@@ -23,6 +25,7 @@ public:
         std::string token;
         std::string version;
         std::string body;
+        std::string requestId; ///< the same on each try of one request
     };
 
     explicit Api(const ServerOptions& options);
@@ -43,7 +46,8 @@ private:
 
     static const Function& findFunction(std::string_view name);
 
-    Json run(const Call& call);
+    std::string run(const Call& call);
+    std::string runOnce(const Function& function, UserId user, const Call& call);
     Json openSession(UserId user);
     int playedLevel(const Params& params) const;
 
@@ -72,6 +76,7 @@ private:
     Accounts mAccounts;
     Players mPlayers;
     Highscores mHighscores;
+    Replies mReplies;
 };
 
 } // namespace tobrik::server

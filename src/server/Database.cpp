@@ -55,6 +55,18 @@ constexpr const char* SCHEMA = R"sql(
     );
 )sql";
 
+// Added after the first version, so a file of that version gains it when it is opened. It needs no new version, since
+// a server that does not know it leaves it alone.
+constexpr const char* REPLIES_TABLE = R"sql(
+    CREATE TABLE IF NOT EXISTS replies (
+        id INTEGER PRIMARY KEY, -- the newest has the highest
+        user INTEGER NOT NULL REFERENCES users,
+        request TEXT NOT NULL, -- the id that the client gave it
+        reply TEXT NOT NULL,
+        UNIQUE (user, request)
+    );
+)sql";
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file)
@@ -67,6 +79,7 @@ Database::Database(const std::filesystem::path& file)
     if (blank) {
         createTables();
     }
+    mConnection.exec(REPLIES_TABLE);
 }
 
 bool Database::isBlank() {

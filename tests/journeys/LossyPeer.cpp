@@ -58,6 +58,9 @@ void LossyPeer::answer(const httplib::Request& request, httplib::Response& respo
         reply.status = HTTP_INTERNAL_SERVER_ERROR;
     }
     response.status = reply.status;
+    if (!reply.requestId.empty()) {
+        response.set_header("X-Request-Id", reply.requestId);
+    }
     if (loss == Loss::CUT) {
         response.set_content_provider(reply.body.size(), "application/json",
                                       [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -91,7 +94,7 @@ LossyPeer::Reply LossyPeer::forward(const httplib::Request& request) const {
         }
     }
     const auto reply = httplib::Client(mServerAddress).Post(request.path, headers, request.body, "application/json");
-    return reply ? Reply{reply->status, reply->body} : Reply{};
+    return reply ? Reply{reply->status, reply->body, reply->get_header_value("X-Request-Id")} : Reply{};
 }
 
 void LossyPeer::awaitEnd() {

@@ -48,6 +48,7 @@ private:
     struct Reply {
         int status = HTTP_INTERNAL_SERVER_ERROR;
         std::string body = "<html>Internal Server Error</html>";
+        std::string requestId = {}; ///< the server's echo of the id of the call
     };
 
     void answer(const httplib::Request& request, httplib::Response& response);

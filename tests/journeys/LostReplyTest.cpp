@@ -7,7 +7,6 @@
 #include "screens/utils/PopUp.h"
 #include "support/Listener.h"
 #include "system/config/Settings.h"
-#include "system/locale/Locale.h"
 #include "system/network/Request.h"
 #include "system/network/ServerManager.h"
 #include "system/utils/Json.h"
@@ -33,6 +32,10 @@ protected:
         launch({.userFolder = mUserFolder.path()});
         mPeer.emplace(ServerManager::getInstance().getGameServerURL());
         ServerManager::getInstance().setGameServerURL(mPeer->address());
+        // Which the game learns again from a reply through the peer, as it would at the start from its server's.
+        profile().updateResources();
+        settle();
+        ASSERT_TRUE(ServerManager::getInstance().recognisesRepeats());
     }
 
     void restartGame() {
@@ -55,7 +58,8 @@ protected:
 
 class LostReplyOfTest : public LostReplyTest, public testing::WithParamInterface<Loss> {};
 
-TEST_P(LostReplyOfTest, AContinueCostsItsPriceOnceAndResurrectsNobody) {
+// The server recognises the try that follows as a repeat, and answers it as it did the first.
+TEST_P(LostReplyOfTest, AContinueCostsItsPriceOnceAndResurrects) {
     startGame();
     startRun();
     crash(10);
@@ -65,17 +69,14 @@ TEST_P(LostReplyOfTest, AContinueCostsItsPriceOnceAndResurrectsNobody) {
 
     loseNextReply("games/continue", GetParam());
     tap("uiMTXResurrect");
-    // Which names both causes: too few emeralds, or no connection.
-    ASSERT_TRUE(topIs<PopUp>());
-    EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_NOT_ENOUGH_MTX_MESSAGE"));
+    EXPECT_FALSE(topIs<PopUp>());
+    EXPECT_FALSE(topIs<GameOver>());
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
     EXPECT_EQ(emeralds(), before - price);
-    EXPECT_EQ(mPeer->callsTo("games/continue"), 1);
-    tap("uiBt1");
-    EXPECT_TRUE(topIs<GameOver>());
-    EXPECT_NE(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_EQ(mPeer->callsTo("games/continue"), 2);
 }
 
-TEST_P(LostReplyOfTest, APurchaseCostsOnce) {
+TEST_P(LostReplyOfTest, APurchaseSucceedsOnce) {
     startGame();
     const Json pack = profile().getItemData("tomatoSmall");
     const int price = json::integerAt(pack["costs"], Resources::MTX);
@@ -89,14 +90,13 @@ TEST_P(LostReplyOfTest, APurchaseCostsOnce) {
 
     loseNextReply("shop/buy", GetParam());
     tap("uiBtBuy");
-    ASSERT_TRUE(topIs<PopUp>());
-    EXPECT_EQ(textOf("uiMessage"), Locale::translate("IDS_INTERNAL_ERROR", {Errors::NO_CONNECTION}));
+    EXPECT_FALSE(topIs<PopUp>());
     EXPECT_EQ(emeralds(), beforeEmeralds - price);
     EXPECT_EQ(tomatoes(), beforeTomatoes + contents);
-    EXPECT_EQ(mPeer->callsTo("shop/buy"), 1);
+    EXPECT_EQ(mPeer->callsTo("shop/buy"), 2);
 }
 
-TEST_P(LostReplyOfTest, ARegistrationLeavesTheAccountWithinReach) {
+TEST_P(LostReplyOfTest, ARegistrationSucceedsInTheSameSession) {
     startGame();
     const std::string guest = profile().getID();
     loseNextReply("user/register", GetParam());
@@ -104,7 +104,10 @@ TEST_P(LostReplyOfTest, ARegistrationLeavesTheAccountWithinReach) {
     Listener<Request&> registered([&code](Request& request) { code = request.getErrorCode(); });
     profile().registerUser("Ada", "ada@cave.org", std::string(32, 'a'), registered);
     settle();
-    EXPECT_EQ(code, Errors::NO_CONNECTION);
+    EXPECT_EQ(code, Errors::DEFAULT);
+    EXPECT_TRUE(profile().isRegistered());
+    EXPECT_EQ(profile().getUserName(), "Ada");
+    EXPECT_EQ(mPeer->callsTo("user/register"), 2);
 
     restartGame();
     EXPECT_TRUE(profile().isLoggedIn());
@@ -124,11 +127,12 @@ TEST_F(LostReplyTest, WhatChangesNothingIsAskedAgainUntilItsFifthTry) {
     startGame();
     const int onServer = emeralds();
     profile().setResource(Resources::MTX, onServer + 1); // here only
+    const int before = mPeer->callsTo("games/player");
     // Answered by the peer alone, every time but the last.
     mPeer->lose("games/player", Loss::SERVER_ERROR, Request::IO_RETRIES - 1, false);
     profile().updateResources();
     settle();
-    EXPECT_EQ(mPeer->callsTo("games/player"), Request::IO_RETRIES);
+    EXPECT_EQ(mPeer->callsTo("games/player") - before, Request::IO_RETRIES);
     EXPECT_EQ(emeralds(), onServer);
 }
 

@@ -57,11 +57,16 @@ protected:
         mAddress = mServer->address();
     }
 
-    json post(const std::string& function, std::string_view body) const {
+    /// The reply's body; with a request id, the reply must echo it.
+    json post(const std::string& function, std::string_view body, const std::string& requestId = "") const {
+        httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
+        if (!requestId.empty()) {
+            headers.emplace("X-Request-Id", requestId);
+        }
         const auto reply =
-            httplib::Client(mAddress).Post("/api/" + function, {{"X-Auth-Token", mToken}, {"X-Version", mVersion}},
-                                           std::string(body), "application/json");
+            httplib::Client(mAddress).Post("/api/" + function, headers, std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
+        EXPECT_EQ(reply ? reply->get_header_value("X-Request-Id") : "", requestId) << function;
         return reply ? json::parse(reply->body) : json();
     }
 
@@ -436,6 +441,52 @@ TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
         }
     }
     EXPECT_EQ(funds(), funds(0, 25));
+}
+
+TEST_F(GameServerTest, ARepeatedRequestIdIsAnsweredAsBeforeAndChangesNothing) {
+    setFunds(10, 0);
+    const std::string pay = R"({"tomato": -1, "mtx": 0})";
+    const json first = post("games/delta", pay, "a");
+    EXPECT_EQ(post("games/delta", pay, "a"), first);
+    EXPECT_EQ(funds(), funds(9, 0));
+    post("games/delta", pay, "b");
+    EXPECT_EQ(funds(), funds(8, 0));
+
+    // A refusal changed nothing, so it is done afresh, and may then succeed.
+    expectCodes({{"games/delta", R"({"tomato": 0, "mtx": -1})", NOT_ENOUGH_RESOURCES}});
+    post("games/delta", R"({"tomato": 0, "mtx": -1})", "c");
+    setFunds(8, 1);
+    EXPECT_EQ(post("games/delta", R"({"tomato": 0, "mtx": -1})", "c"), first);
+    EXPECT_EQ(funds(), funds(8, 0));
+
+    const std::string other = mToken;
+    becomeNewGuest();
+    post("games/delta", pay, "a");
+    EXPECT_EQ(funds(), funds(9, 2));
+    mToken = other;
+    EXPECT_EQ(funds(), funds(8, 0));
+
+    // Only the newest are kept; an id beyond the limit, or none, is not kept at all.
+    setFunds(100, 0);
+    for (int id = 0; id <= 64; ++id) {
+        post("games/delta", pay, "n" + std::to_string(id));
+    }
+    setFunds(10, 0);
+    for (const std::string& id : {std::string("n0"), std::string("n64"), std::string(65, 'x'), std::string(65, 'x')}) {
+        post("games/delta", pay, id);
+    }
+    EXPECT_EQ(funds(), funds(7, 0));
+    EXPECT_EQ(SQLite::Database(mOptions.database).execAndGet("SELECT count(*) FROM replies").getInt(), 64 + 1);
+}
+
+TEST_F(GameServerTest, ADatabaseFromBeforeRepeatsWereKnownOpensAndLearnsThem) {
+    mServer.reset();
+    SQLite::Database(mOptions.database, SQLite::OPEN_READWRITE).exec("DROP TABLE replies");
+    restart();
+    setFunds(10, 0);
+    post("games/delta", R"({"tomato": -1, "mtx": 0})", "a");
+    post("games/delta", R"({"tomato": -1, "mtx": 0})", "a");
+    EXPECT_EQ(funds(), funds(9, 0));
 }
 
 TEST_F(GameServerTest, AFileOrPortThatIsNotOursIsLeftAlone) {

@@ -30,6 +30,7 @@ public:
         int status = 200;
         std::string location = {};
         std::size_t bytesPerSecond = 0; ///< 0 sends the body at once
+        std::string requestId = {};     ///< sent back as the header "X-Request-Id", unless empty
     };
 
     /// Runs on the server's threads.

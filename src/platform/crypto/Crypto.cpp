@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace tobrik::platform {
 
@@ -18,11 +19,26 @@ std::string md5(std::string_view data) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-double secureRandom() {
+namespace {
+
+void openRandomSource() {
     if (sodium_init() < 0) {
         throw std::runtime_error("This system has no secure random source");
     }
+}
+
+} // namespace
+
+double secureRandom() {
+    openRandomSource();
     return std::ldexp(randombytes_random(), -32);
+}
+
+std::string secureRandomHex(std::size_t bytes) {
+    openRandomSource();
+    std::vector<unsigned char> random(bytes);
+    randombytes_buf(random.data(), random.size());
+    return fmt::format("{:02x}", fmt::join(random, ""));
 }
 
 } // namespace tobrik::platform

@@ -6,12 +6,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace tobrik::platform {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr long STALL_SPEED = 1024; // bytes a second
+constexpr std::string_view REQUEST_ID = "x-request-id:";
 
 std::string partOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
@@ -30,6 +32,19 @@ bool isLoopback(const std::string& host) {
 bool isRefusal(CURLcode code) {
     // A write error is our own stop at the size limit.
     return code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_WRITE_ERROR || code == CURLE_UNSUPPORTED_PROTOCOL;
+}
+
+/// Whether the text starts with a prefix of lowercase letters, in any letter case.
+bool startsFolded(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const std::size_t start = text.find_first_not_of(BLANKS);
+    return start == std::string_view::npos ? "" : text.substr(start, text.find_last_not_of(BLANKS) + 1 - start);
 }
 
 } // namespace
@@ -61,7 +76,7 @@ public:
         if (parsed && (scheme == "https" || (scheme == "http" && (local || !mRequest.body)))) {
             start(local);
         } else {
-            mReply = {HttpReply::Outcome::REFUSED, 0, {}, "Not a secure web address", false};
+            mReply = {HttpReply::Outcome::REFUSED, 0, {}, "Not a secure web address", false, {}};
             mEnded = true;
         }
     }
@@ -127,6 +142,8 @@ private:
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_HEADERDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
         if (local) {
             set(CURLOPT_PROXY, ""); // a proxy would carry plain text off this machine
         }
@@ -147,6 +164,15 @@ private:
             return CURL_WRITEFUNC_ERROR;
         }
         body.insert(body.end(), data, data + size);
+        return size;
+    }
+
+    // Keeps only the one header that a caller reads.
+    static std::size_t receiveHeader(char* data, std::size_t, std::size_t size, void* context) {
+        const std::string_view line(data, size);
+        if (startsFolded(line, REQUEST_ID)) {
+            static_cast<Transfer*>(context)->mReply.requestId = trimmed(line.substr(REQUEST_ID.size()));
+        }
         return size;
     }
 

@@ -1,5 +1,6 @@
 #include "system/network/Request.h"
 
+#include "platform/Crypto.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
 #include "system/config/Settings.h"
@@ -14,6 +15,9 @@ namespace tobrik {
 namespace {
 
 constexpr std::size_t MAX_REPLY_BYTES = 256 << 10;
+
+// Enough that nobody can guess another player's id, or two of one player's ever meet.
+constexpr std::size_t REQUEST_ID_BYTES = 16;
 
 // Far longer than the tokens of any server, and far below the limits that servers set to the headers of a request.
 constexpr std::size_t MAX_TOKEN_BYTES = 1024;
@@ -41,6 +45,7 @@ bool canBeSent(std::string_view token) {
 Request::Request(int id, std::string_view functionName, const Json& params, const RequestCallback& responseCB,
                  std::any additionalData)
     : mID(id),
+      mRequestId(platform::secureRandomHex(REQUEST_ID_BYTES)),
       mFunctionName(functionName),
       mParams(std::make_unique<Json>(params)),
       mResponseCB(responseCB),
@@ -58,6 +63,7 @@ void Request::load() {
         request.headers.emplace_back("X-Auth-Token", server.getToken());
     }
     request.headers.emplace_back("X-Version", server.getVersion());
+    request.headers.emplace_back("X-Request-Id", mRequestId);
     request.body = mParams->is_null() ? "{}" : json::dump(*mParams);
     request.maxReplyBytes = MAX_REPLY_BYTES;
     request.timeout = Settings::get().requestTimeout;
@@ -67,11 +73,15 @@ void Request::load() {
 
 void Request::onReply(platform::HttpReply& reply) {
     using Outcome = platform::HttpReply::Outcome;
+    ServerManager& server = ServerManager::getInstance();
+    if (reply.requestId == mRequestId) {
+        server.noteRepeatsRecognised();
+    }
     mBodyString = asText(reply.body);
     mMayHaveArrived = mMayHaveArrived || reply.mayHaveArrived;
     const Json envelope = json::parse(mBodyString).value_or(Json());
     const bool reportsError = reply.outcome == Outcome::ANSWERED && json::isSet(json::member(envelope, "error"));
-    const bool mayTryAgain = !reply.mayHaveArrived || isRepeatable(mFunctionName);
+    const bool mayTryAgain = !reply.mayHaveArrived || isRepeatable(mFunctionName) || server.recognisesRepeats();
 
     if (envelope.is_object() && (reply.isSuccess() || reportsError)) {
         readEnvelope(envelope);

@@ -18,9 +18,9 @@ struct HttpReply;
 /// One call to the game server. Unless it is cancelled it calls back exactly once, and is disposed right afterwards:
 /// read what you need inside the callback.
 ///
-/// A failed try is made again, up to five in all, if the request changes nothing on the server or if the try cannot
-/// have reached it. Anything else ends at once without a reply, since the server may have done what was asked; a second
-/// try could do it twice.
+/// A failed try is made again, up to five in all, if the request changes nothing on the server, if the try cannot have
+/// reached it, or if the server recognises a repeat by the id that each try sends. Anything else ends at once without a
+/// reply, since the server may have done what was asked; a second try could do it twice.
 class Request final : public XEventDispatcher {
 public:
     static constexpr int IO_RETRIES = 5; // tries in all
@@ -69,6 +69,7 @@ private:
     void onDispose() override;
 
     int mID;
+    std::string mRequestId; // for the server, which answers a repeat of it as it did the first time
     std::string mFunctionName;
     std::unique_ptr<Json> mParams;
     RequestCallback mResponseCB;

@@ -12,6 +12,13 @@ ServerManager::ServerManager() {
     }
 }
 
+void ServerManager::setGameServerURL(std::string_view url) {
+    if (url != mGameServerUrl) {
+        mRecognisesRepeats = false; // another server may not
+    }
+    mGameServerUrl = url;
+}
+
 void ServerManager::setup(std::string_view url, std::string_view version) {
     setGameServerURL(url);
     setVersion(version);

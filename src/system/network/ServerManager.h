@@ -30,7 +30,7 @@ public:
     ServerManager();
 
     /// The address has a scheme and a host, and no slash at its end.
-    void setGameServerURL(std::string_view url) { mGameServerUrl = url; }
+    void setGameServerURL(std::string_view url);
     const std::string& getGameServerURL() const { return mGameServerUrl; }
     void setVersion(std::string_view version) { mVersion = version; }
     const std::string& getVersion() const { return mVersion; }
@@ -39,6 +39,11 @@ public:
     void setToken(std::string_view token);
     const std::string& getToken() const { return mToken; }
     bool isConnected() const { return !mToken.empty(); }
+
+    /// Whether a reply from the server at this address has shown that it answers a request sent again as it did the
+    /// first time, instead of doing it twice: then even a change may be tried again.
+    bool recognisesRepeats() const { return mRecognisesRepeats; }
+    void noteRepeatsRecognised() { mRecognisesRepeats = true; }
 
     /// A request made here has no owner, so nothing cancels it.
     Ref<Request> call(std::string_view functionName, const nlohmann::ordered_json& params,
@@ -59,6 +64,7 @@ private:
     std::string mGameServerUrl;
     std::string mVersion;
     std::string mToken;
+    bool mRecognisesRepeats = false; // by the server at mGameServerUrl
     std::map<int, Ref<Request>> mRequests;
     std::deque<Ref<Request>> mWaitRequests;
 };

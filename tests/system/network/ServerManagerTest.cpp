@@ -255,6 +255,35 @@ TEST_F(ServerManagerTest, OnlyWhatChangesNothingIsSentAgainAfterATryThatMayHaveA
     EXPECT_EQ(unknownOutcomes.calls(), 1);
 }
 
+TEST_F(ServerManagerTest, AChangeIsSentAgainWithItsIdWhileTheServerAtTheAddressEchoesIt) {
+    test::Listener<XEvent&> unknownOutcomes;
+    manager().addXEventListener(ServerManager::UNKNOWN_OUTCOME_EVENT, unknownOutcomes);
+    const ScriptedServer echoing([](const ScriptedServer::Call& call) {
+        return ScriptedServer::Answer{
+            .body = R"({"data": {}})", .status = 500, .requestId = call.headers.at("X-Request-Id")};
+    });
+    manager().setGameServerURL(echoing.address());
+    for (int request = 0; request < 2; ++request) {
+        exchange({}, {}, CHANGES);
+        EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+    }
+    EXPECT_EQ(unknownOutcomes.calls(), 2);
+    const std::vector<ScriptedServer::Call> calls = echoing.calls();
+    ASSERT_EQ(calls.size(), 2U * Request::IO_RETRIES);
+    const std::string first = calls[0].headers.at("X-Request-Id");
+    EXPECT_EQ(first.size(), 32U);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
+    for (int index = 0; index < Request::IO_RETRIES; ++index) {
+        EXPECT_EQ(calls[index].headers.at("X-Request-Id"), first) << index;
+        EXPECT_NE(calls[Request::IO_RETRIES + index].headers.at("X-Request-Id"), first) << index;
+    }
+
+    // What held for that server does not for the next.
+    manager().setGameServerURL(mServer.address());
+    EXPECT_EQ(exchange({R"({"data": {}})", 500}, {}, CHANGES), 1U);
+    EXPECT_EQ(unknownOutcomes.calls(), 3);
+}
+
 // A client may send a request again by itself over a new connection when the one that it kept from an earlier request
 // turns out closed, which is what a server looks like that has done the request and then gone down.
 TEST_F(ServerManagerTest, AChangeIsNotSentAgainWhenTheConnectionThatItWentOverCloses) {
