@@ -89,7 +89,7 @@ std::optional<LossyPeer::Fault> LossyPeer::takeFault(const std::string& function
 LossyPeer::Reply LossyPeer::forward(const httplib::Request& request) const {
     httplib::Headers headers;
     for (const auto& header : request.headers) {
-        if (header.first.starts_with("X-")) {
+        if (header.first.starts_with("X-") && (mPassesRequestIds || header.first != "X-Request-Id")) {
             headers.insert(header);
         }
     }

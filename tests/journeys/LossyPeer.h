@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -36,6 +37,9 @@ public:
 
     int callsTo(const std::string& function) const;
 
+    /// While off, the server is sent no request ids, and so answers as one that does not know them.
+    void passRequestIds(bool pass) { mPassesRequestIds = pass; }
+
 private:
     struct Fault {
         Loss loss;
@@ -66,6 +70,7 @@ private:
     std::map<std::string, Fault, std::less<>> mFaults;
     std::map<std::string, int, std::less<>> mCalls;
     bool mIsEnding = false;
+    std::atomic<bool> mPassesRequestIds = true;
 };
 
 } // namespace tobrik::test

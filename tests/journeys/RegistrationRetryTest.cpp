@@ -22,13 +22,14 @@ protected:
     LossyPeer mPeer{mServer.address()};
 };
 
-// The first try has reached the server, which answers the repeat as it did the first; a second registration is then
-// refused, since the account is no guest any more.
+// On a server that does not know request ids, the first try has reached the server, which then refuses the second: the
+// account is no guest any more.
 TEST_F(RegistrationRetryTest, ARetryWithOtherDetailsLeavesTheAccountThatTheFirstTryRegistered) {
+    mPeer.passRequestIds(false);
     relaunch();
     const std::string id = profile().getID();
     mPeer.lose("user/register", LossyPeer::Loss::CUT);
-    EXPECT_EQ(registerAs("Ada", "ada@cave.org", "tomato soup"), Errors::DEFAULT);
+    EXPECT_EQ(registerAs("Ada", "ada@cave.org", "tomato soup"), Errors::NO_CONNECTION);
     EXPECT_EQ(registerAs("Adalind", "adalind@cave.org", "onion soup"), Errors::USER_ALREADY_EXISTS);
 
     relaunch();
