@@ -57,7 +57,8 @@ Request::~Request() = default;
 void Request::load() {
     const ServerManager& server = ServerManager::getInstance();
     platform::HttpRequest request;
-    request.url = server.getGameServerURL() + "/api/" + mFunctionName;
+    mServerUrl = server.getGameServerURL();
+    request.url = mServerUrl + "/api/" + mFunctionName;
     request.headers.emplace_back("Content-Type", "application/json");
     if (canBeSent(server.getToken())) {
         request.headers.emplace_back("X-Auth-Token", server.getToken());
@@ -75,7 +76,7 @@ void Request::onReply(platform::HttpReply& reply) {
     using Outcome = platform::HttpReply::Outcome;
     ServerManager& server = ServerManager::getInstance();
     if (reply.requestId == mRequestId) {
-        server.noteRepeatsRecognised();
+        server.noteRepeatsRecognised(mServerUrl);
     }
     mBodyString = asText(reply.body);
     mMayHaveArrived = mMayHaveArrived || reply.mayHaveArrived;

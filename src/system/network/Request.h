@@ -70,6 +70,7 @@ private:
 
     int mID;
     std::string mRequestId; // for the server, which answers a repeat of it as it did the first time
+    std::string mServerUrl; // that the last try went to
     std::string mFunctionName;
     std::unique_ptr<Json> mParams;
     RequestCallback mResponseCB;

@@ -43,7 +43,10 @@ public:
     /// Whether a reply from the server at this address has shown that it answers a request sent again as it did the
     /// first time, instead of doing it twice: then even a change may be tried again.
     bool recognisesRepeats() const { return mRecognisesRepeats; }
-    void noteRepeatsRecognised() { mRecognisesRepeats = true; }
+    /// For a reply from the server at `url`, which may no longer be the one that requests go to.
+    void noteRepeatsRecognised(std::string_view url) {
+        mRecognisesRepeats = mRecognisesRepeats || url == mGameServerUrl;
+    }
 
     /// A request made here has no owner, so nothing cancels it.
     Ref<Request> call(std::string_view functionName, const nlohmann::ordered_json& params,

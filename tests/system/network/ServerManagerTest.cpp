@@ -258,7 +258,7 @@ TEST_F(ServerManagerTest, OnlyWhatChangesNothingIsSentAgainAfterATryThatMayHaveA
 TEST_F(ServerManagerTest, AChangeIsSentAgainWithItsIdWhileTheServerAtTheAddressEchoesIt) {
     test::Listener<XEvent&> unknownOutcomes;
     manager().addXEventListener(ServerManager::UNKNOWN_OUTCOME_EVENT, unknownOutcomes);
-    const ScriptedServer echoing([](const ScriptedServer::Call& call) {
+    ScriptedServer echoing([](const ScriptedServer::Call& call) {
         return ScriptedServer::Answer{
             .body = R"({"data": {}})", .status = 500, .requestId = call.headers.at("X-Request-Id")};
     });
@@ -278,8 +278,13 @@ TEST_F(ServerManagerTest, AChangeIsSentAgainWithItsIdWhileTheServerAtTheAddressE
         EXPECT_NE(calls[Request::IO_RETRIES + index].headers.at("X-Request-Id"), first) << index;
     }
 
-    // What held for that server does not for the next.
+    // What held for that server does not for the next, even where its echo comes only after the change of address.
+    echoing.holdBack(true);
+    manager().call(READS, {}, mCallback);
+    ASSERT_TRUE(mHost.pumpUntil([&] { return echoing.calls().size() > calls.size(); }));
     manager().setGameServerURL(mServer.address());
+    echoing.holdBack(false);
+    mHost.settle();
     EXPECT_EQ(exchange({R"({"data": {}})", 500}, {}, CHANGES), 1U);
     EXPECT_EQ(unknownOutcomes.calls(), 3);
 }
