@@ -50,6 +50,15 @@ Coverage::Coverage(const platform::AtfFile& file, const Rectangle& region, doubl
     }
 }
 
+Patch boundsOf(std::span<const Patch> patches) {
+    Patch bounds = patches.empty() ? Patch{0, 0, 0, 0} : patches.front();
+    for (const Patch& patch : patches) {
+        bounds = {std::min(bounds.left, patch.left), std::min(bounds.top, patch.top),
+                  std::max(bounds.right, patch.right), std::max(bounds.bottom, patch.bottom)};
+    }
+    return bounds;
+}
+
 Patches Coverage::patches() const {
     Grid solid = mSolid;
     const std::vector<Cells> opaque = solidRectangles(solid);
@@ -63,11 +72,7 @@ Patches Coverage::patches() const {
     cover(outside, {0, 0, mColumns, mRows}, rest);
 
     Patches patches{.all = visiblePatches(), .opaque = patchesOf(opaque), .rest = patchesOf(rest), .bounds = {}};
-    patches.bounds = patches.all.empty() ? Patch{0, 0, 0, 0} : patches.all.front();
-    for (const Patch& patch : patches.all) {
-        patches.bounds = {std::min(patches.bounds.left, patch.left), std::min(patches.bounds.top, patch.top),
-                          std::max(patches.bounds.right, patch.right), std::max(patches.bounds.bottom, patch.bottom)};
-    }
+    patches.bounds = boundsOf(patches.all);
     return patches;
 }
 

@@ -27,6 +27,9 @@ struct Patch {
     double bottom = 1;
 };
 
+/// The smallest patch that holds all of these; an empty one if there are none.
+Patch boundsOf(std::span<const Patch> patches);
+
 /// What can be seen of a picture, as patches that don't overlap within either list.
 struct Patches {
     std::vector<Patch> all;    ///< hold all that can be seen

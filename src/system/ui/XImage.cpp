@@ -113,8 +113,11 @@ XValue XImage::getValue(std::string_view key) const {
 void XImage::updateVertices() {
     if (isNSS()) {
         writeNineSlice();
-    } else if (const auto* const patches = isDrawnUpright() ? texture()->visiblePatches() : nullptr) {
+    } else if (const auto* const patches = texture()->visiblePatches(); patches && isDrawnUpright()) {
         writePatches(*patches);
+    } else if (patches) {
+        const display::Patch bounds = display::boundsOf(*patches);
+        writePatches({&bounds, 1});
     } else {
         getRenderer()->setQuad(0, localBounds(), texture()->texCords(), color(), 1);
         getRenderer()->setMaxQuadIndex(1);
@@ -122,7 +125,8 @@ void XImage::updateVertices() {
 }
 
 // Where a corner of one patch meets the edge of another, only an upright edge is sure to leave no crack, so a turned
-// picture is drawn whole. The nine slices share all their corners, and need no such care.
+// picture is drawn as one patch, which still leaves out its empty margins. The nine slices share all their corners, and
+// need no such care.
 void XImage::onUprightChanged() {
     if (hasPicture() && !isNSS()) {
         updateVertices();
@@ -131,7 +135,7 @@ void XImage::onUprightChanged() {
 
 // A software renderer takes as long over a transparent pixel as over any other, and a picture that lies over the
 // whole screen, such as a vignette, is mostly transparent.
-void XImage::writePatches(const std::vector<display::Patch>& patches) {
+void XImage::writePatches(std::span<const display::Patch> patches) {
     const Rectangle area = localBounds();
     const Rectangle cords = texture()->texCords();
     const auto x = [](const Rectangle& whole, double fraction) { return whole.x + fraction * whole.width; };

@@ -2,6 +2,7 @@
 
 #include "system/ui/XDisplayObject.h"
 
+#include <span>
 #include <vector>
 
 namespace tobrik::display {
@@ -48,7 +49,7 @@ protected:
 
 private:
     void writeNineSlice();
-    void writePatches(const std::vector<display::Patch>& patches);
+    void writePatches(std::span<const display::Patch> patches);
     void onUrlLoaded();
     void forgetUrl();
 
