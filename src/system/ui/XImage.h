@@ -3,7 +3,6 @@
 #include "system/ui/XDisplayObject.h"
 
 #include <span>
-#include <vector>
 
 namespace tobrik::display {
 struct Patch;
