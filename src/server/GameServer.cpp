@@ -20,17 +20,21 @@ constexpr const char* API_PATH = "/api/([a-z/]{1,64})";
 constexpr int HTTP_OK = 200;
 constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_NOT_FOUND = 404;
+constexpr int HTTP_LENGTH_REQUIRED = 411;
 constexpr std::size_t MAX_BODY_BYTES = 8192;
 constexpr time_t SILENCE_TIMEOUT_S = 2; // how long a client that sends nothing can hold up the others
 
 // The library holds a body to the limit only when its length is announced, and reads even that one before it refuses
-// it; a chunked body it reads whole while the one worker waits. So whatever we would refuse is refused before its body
-// is read, and our own bodies are read no further than the limit. Since a connection carries one request, closing it
-// drops the rest.
+// it. A body of no announced length it reads to the end of the connection, and a chunked one to the end while it
+// holds every chunk-size line and trailer whole, however long. The game always announces the length, so whatever we
+// would refuse, and every body of another kind, is refused before it is read; our own bodies are read no further than
+// the limit. Since a connection carries one request, closing it drops the rest.
 httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, httplib::Response& response) {
     static const std::regex API(API_PATH);
     if (request.method != "POST" || !std::regex_match(request.path, API)) {
         response.status = HTTP_NOT_FOUND;
+    } else if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
+        response.status = HTTP_LENGTH_REQUIRED;
     } else if (request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES ||
                request.is_multipart_form_data()) {
         // A form would go to a parser of the library's own instead of to our reader.

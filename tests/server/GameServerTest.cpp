@@ -3,12 +3,15 @@
 #include "enums/Errors.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -31,6 +34,13 @@ std::string contentsOf(const std::filesystem::path& file) {
     contents << std::ifstream(file, std::ios::binary).rdbuf();
     return contents.str();
 }
+
+/// Headers of a request body.
+std::string announced(std::size_t length) {
+    return fmt::format("Content-Length: {}\r\n", length);
+}
+
+constexpr std::string_view CHUNKED = "Transfer-Encoding: chunked\r\n";
 
 class GameServerTest : public testing::Test {
 protected:
@@ -81,40 +91,58 @@ protected:
         }
     }
 
-    /// What a client got that streamed a payment of one tomato followed by blanks to make up `length` bytes.
-    struct Streamed {
-        json reply;           ///< null if the server closed the connection first
-        std::size_t sent = 0; ///< bytes
+    /// What the server answered on a connection of our own to a request that begins with `head` and goes on with
+    /// `blanks` bytes of blanks, as many as the server takes. A client that ends its side of the connection then ends
+    /// the body, if the server would read to the end; the library then writes no reply.
+    struct Flood {
+        json reply;           ///< the body; null if the server closed the connection first
+        std::size_t sent = 0; ///< bytes of blanks
     };
 
-    Streamed stream(const std::string& path, std::size_t length, bool chunked) const {
-        static constexpr std::string_view PAYMENT = R"({"tomato": 1, "mtx": 0})";
+    std::string head(const std::string& path, std::string_view headers) const {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Auth-Token: {}\r\nX-Version: {}\r\n"
+                           "Content-Type: application/json\r\n{}\r\n",
+                           path, mToken, mVersion, headers);
+    }
+
+    Flood flood(const std::string& head, std::size_t blanks, bool thenEnd = false) const {
         // One buffer for all pieces, since the sanitizer would hold on to every freed one for a while.
         static const std::string BLANKS(64 * 1024, ' ');
-        Streamed streamed;
-        const auto provide = [&](std::size_t offset, httplib::DataSink& sink) {
-            const std::string_view piece = offset == 0 ? PAYMENT : std::string_view(BLANKS).substr(0, length - offset);
-            if (sink.write(piece.data(), piece.size())) {
-                streamed.sent += piece.size();
+        // A server that neither reads nor closes holds a piece up for this long.
+        constexpr timeval PATIENCE{.tv_sec = 5, .tv_usec = 0};
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof PATIENCE);
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+        sockaddr_in server{.sin_family = AF_INET,
+                           .sin_port = htons(std::stoi(mAddress.substr(mAddress.rfind(':') + 1))),
+                           .sin_addr = {htonl(INADDR_LOOPBACK)},
+                           .sin_zero = {}};
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        EXPECT_EQ(send(connection, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+        Flood flood;
+        while (flood.sent < blanks) {
+            const ssize_t sent =
+                send(connection, BLANKS.data(), std::min(BLANKS.size(), blanks - flood.sent), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                break;
             }
-            if (chunked && streamed.sent == length) {
-                sink.done();
-            }
-            return true;
-        };
-        httplib::Client client(mAddress);
-        const httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
-        const auto reply =
-            chunked
-                ? client.Post(path, headers, provide, "application/json")
-                : client.Post(
-                      path, headers, length,
-                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); },
-                      "application/json");
-        if (reply) {
-            streamed.reply = json::parse(reply->body);
+            flood.sent += sent;
         }
-        return streamed;
+        if (thenEnd) {
+            shutdown(connection, SHUT_WR);
+        }
+        std::string reply;
+        char piece[4096];
+        for (ssize_t got = 0; (got = recv(connection, piece, sizeof piece, 0)) > 0;) {
+            reply.append(piece, got);
+        }
+        close(connection);
+        const std::size_t body = reply.find("\r\n\r\n");
+        const json parsed = body == std::string::npos ? json() : json::parse(reply.substr(body + 4), nullptr, false);
+        if (!parsed.is_discarded()) {
+            flood.reply = parsed;
+        }
+        return flood;
     }
 
     /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
@@ -226,36 +254,64 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(dataOf("games/player"), before);
 }
 
-TEST_F(GameServerTest, ABodyIsReadOnlyUpToTheLimitWhetherItsLengthIsAnnouncedOrNot) {
+TEST_F(GameServerTest, ABodyIsReadUpToTheLimitAndOnlyWithItsLengthAnnounced) {
     constexpr std::size_t LIMIT_BYTES = 8192;
-    for (const bool chunked : {false, true}) {
-        SCOPED_TRACE(chunked ? "chunked" : "announced");
+    const std::string payment = R"({"tomato": 1, "mtx": 0})";
+    const json done = R"({"data": {}})"_json;
+    const struct {
+        const char* what;
+        std::string headers;
+        std::string body; // before the blanks
+        std::size_t blanks;
+        bool thenEnd;
+        json reply; // null for a refusal that the client need not hear: rather than read on, the server closes
+    } cases[] = {
+        {"up to the limit", announced(LIMIT_BYTES), payment, LIMIT_BYTES - payment.size(), false, done},
+        {"beyond the limit", announced(LIMIT_BYTES + 1), payment, LIMIT_BYTES + 1 - payment.size(), false, nullptr},
+        {"chunked", std::string(CHUNKED), fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", payment.size(), payment), 0, false,
+         nullptr},
+        {"of no length, up to the end", "", payment, 0, true, nullptr},
+    };
+    for (const auto& [what, headers, body, blanks, thenEnd, reply] : cases) {
+        SCOPED_TRACE(what);
         setFunds(0, 0);
-        EXPECT_EQ(stream("/api/games/delta", LIMIT_BYTES, chunked).reply, R"({"data": {}})"_json);
-        // The client need not hear the refusal: rather than read the rest, the server closes the connection.
-        const json beyond = stream("/api/games/delta", LIMIT_BYTES + 1, chunked).reply;
-        EXPECT_TRUE(beyond.is_null() || beyond == R"({"error": {"code": 1}})"_json) << beyond;
-        EXPECT_EQ(funds(), funds(1, 0));
+        const json got = flood(head("/api/games/delta", headers) + body, blanks, thenEnd).reply;
+        if (reply.is_null()) {
+            EXPECT_TRUE(got.is_null() || got == R"({"error": {"code": 1}})"_json) << got;
+        } else {
+            EXPECT_EQ(got, reply);
+        }
+        EXPECT_EQ(funds(), funds(reply == done ? 1 : 0, 0));
     }
 }
 
-TEST_F(GameServerTest, ABodyFarBeyondTheLimitIsRefusedUnread) {
+TEST_F(GameServerTest, ARequestFarBeyondTheLimitIsRefusedUnread) {
     constexpr std::size_t HUGE_BYTES = 64 << 20;
     constexpr std::size_t SMALL_BYTES = HUGE_BYTES / 4;
+    const struct {
+        const char* what;
+        std::string headers;
+        std::string start; // of the body, before the blanks
+    } floods[] = {
+        {"announced", announced(HUGE_BYTES), ""},
+        {"chunked", std::string(CHUNKED), fmt::format("{:x}\r\n", HUGE_BYTES)},
+        {"in a chunk-size line", std::string(CHUNKED), "1;"},
+        {"in a trailer", std::string(CHUNKED), "0\r\nX-Pad: "},
+    };
     setFunds(0, 0);
     for (const char* path : {"/api/games/delta", "/api/games/nothing", "/elsewhere"}) {
-        for (const bool chunked : {false, true}) {
-            SCOPED_TRACE(std::string(path) + (chunked ? " chunked" : " announced"));
+        for (const auto& [what, headers, start] : floods) {
+            SCOPED_TRACE(fmt::format("{} {}", path, what));
             rusage before{};
             getrusage(RUSAGE_SELF, &before);
-            const Streamed streamed = stream(path, HUGE_BYTES, chunked);
+            const Flood flooded = flood(head(path, headers) + start, HUGE_BYTES);
             rusage after{};
             getrusage(RUSAGE_SELF, &after);
 
-            EXPECT_LT(streamed.sent, SMALL_BYTES);
+            EXPECT_LT(flooded.sent, SMALL_BYTES);
             EXPECT_LT((after.ru_maxrss - before.ru_maxrss) * 1024, SMALL_BYTES) << "peak of resident memory grew";
-            if (!streamed.reply.is_null()) {
-                EXPECT_NE(streamed.reply.value("/error/code"_json_pointer, DEFAULT), DEFAULT);
+            if (!flooded.reply.is_null()) {
+                EXPECT_NE(flooded.reply.value("/error/code"_json_pointer, DEFAULT), DEFAULT);
             }
         }
     }
