@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
-constexpr const char* REQUEST_ID = "X-Request-Id";
+constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 constexpr const char* API_PATH = "/api/([a-z/]{1,64})";
 constexpr int HTTP_OK = 200;
 constexpr int HTTP_BAD_REQUEST = 400;
@@ -45,10 +45,11 @@ httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, h
     return httplib::Server::HandlerResponse::Handled;
 }
 
-// Which tells the client that we recognise a repeat of its request, so that it may send one.
-void echoRequestId(const httplib::Request& request, httplib::Response& response) {
-    if (request.has_header(REQUEST_ID)) {
-        response.set_header(REQUEST_ID, request.get_header_value(REQUEST_ID));
+// Which tells the client that we recognise a repeat of its change, so that it may send one. A header of tracing, which
+// a proxy would echo without knowing repeats, could not tell it that.
+void echoKey(const httplib::Request& request, httplib::Response& response) {
+    if (request.has_header(IDEMPOTENCY_KEY)) {
+        response.set_header(IDEMPOTENCY_KEY, request.get_header_value(IDEMPOTENCY_KEY));
     }
 }
 
@@ -98,7 +99,7 @@ void GameServer::addRoutes() {
     mHttp->set_pre_routing_handler(refuseUnread);
     mHttp->Post(API_PATH, [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& read) {
-        echoRequestId(request, response);
+        echoKey(request, response);
         std::optional<std::string> body = readBody(read);
         if (!body) {
             response.status = HTTP_BAD_REQUEST;
@@ -108,11 +109,11 @@ void GameServer::addRoutes() {
                              .token = request.get_header_value("X-Auth-Token"),
                              .version = request.get_header_value("X-Version"),
                              .body = std::move(*body),
-                             .requestId = request.get_header_value(REQUEST_ID)};
+                             .key = request.get_header_value(IDEMPOTENCY_KEY)};
         response.set_content(mApi->answer(call), JSON_TYPE);
     });
     mHttp->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-        echoRequestId(request, response);
+        echoKey(request, response);
         const int code = response.status == HTTP_NOT_FOUND ? Errors::ENTITY_NOT_FOUND : Errors::WRONG_PARAMS;
         response.status = HTTP_OK;
         response.set_content(Api::errorReply(code), JSON_TYPE);

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -67,16 +68,19 @@ protected:
         mAddress = mServer->address();
     }
 
-    /// The reply's body; with a request id, the reply must echo it.
-    json post(const std::string& function, std::string_view body, const std::string& requestId = "") const {
-        httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
-        if (!requestId.empty()) {
-            headers.emplace("X-Request-Id", requestId);
+    /// The reply's body. Like the game, it sends each request with a key of its own unless it is given one, and the
+    /// reply must echo the key; a tracing id that goes with it is no concern of the server.
+    json post(const std::string& function, std::string_view body, std::string key = "") const {
+        if (key.empty()) {
+            key = fmt::format("{:032x}", mKeys++);
         }
+        const httplib::Headers headers{
+            {"X-Auth-Token", mToken}, {"X-Version", mVersion}, {"Idempotency-Key", key}, {"X-Request-Id", key}};
         const auto reply =
             httplib::Client(mAddress).Post("/api/" + function, headers, std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
-        EXPECT_EQ(reply ? reply->get_header_value("X-Request-Id") : "", requestId) << function;
+        EXPECT_EQ(reply ? reply->get_header_value("Idempotency-Key") : "", key) << function;
+        EXPECT_FALSE(reply && reply->has_header("X-Request-Id")) << function;
         return reply ? json::parse(reply->body) : json();
     }
 
@@ -188,6 +192,7 @@ protected:
         .database = mFolder / "game.db", .codes = mFolder / "codes.json", .hashCost = HashCost::MINIMAL};
     std::optional<GameServer> mServer;
     std::string mAddress; // of the server that the calls go to
+    mutable std::atomic<int> mKeys = 0;
     json mGuest;
     std::string mToken;
     std::string mVersion = "1.07";
@@ -499,7 +504,7 @@ TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
     EXPECT_EQ(funds(), funds(0, 25));
 }
 
-TEST_F(GameServerTest, ARepeatedRequestIdIsAnsweredAsBeforeAndChangesNothing) {
+TEST_F(GameServerTest, ARepeatedChangeIsAnsweredAsBeforeAndChangesNothing) {
     setFunds(10, 0);
     const std::string pay = R"({"tomato": -1, "mtx": 0})";
     const json first = post("games/delta", pay, "a");
@@ -522,27 +527,84 @@ TEST_F(GameServerTest, ARepeatedRequestIdIsAnsweredAsBeforeAndChangesNothing) {
     mToken = other;
     EXPECT_EQ(funds(), funds(8, 0));
 
-    // Only the newest are kept; an id beyond the limit, or none, is not kept at all.
-    setFunds(100, 0);
-    for (int id = 0; id <= 64; ++id) {
-        post("games/delta", pay, "n" + std::to_string(id));
-    }
+    // However many calls of the account come in between, for a while by the clock, and then no longer.
+    const auto age = [this](int seconds) {
+        SQLite::Database(mOptions.database, SQLite::OPEN_READWRITE)
+            .exec(fmt::format("UPDATE kept_replies SET done_s = done_s - {}", seconds));
+    };
     setFunds(10, 0);
-    for (const std::string& id : {std::string("n0"), std::string("n64"), std::string(65, 'x'), std::string(65, 'x')}) {
-        post("games/delta", pay, id);
+    const json paid = post("games/delta", pay, "late");
+    for (int call = 0; call < 150; ++call) {
+        post(call % 2 == 0 ? "games/player" : "games/start", "{}");
     }
-    EXPECT_EQ(funds(), funds(7, 0));
-    EXPECT_EQ(SQLite::Database(mOptions.database).execAndGet("SELECT count(*) FROM replies").getInt(), 64 + 1);
+    EXPECT_EQ(post("games/delta", pay, "late"), paid);
+    EXPECT_EQ(funds(), funds(9, 0));
+    age(10 * 60);
+    EXPECT_EQ(post("games/delta", pay, "late"), paid);
+    EXPECT_EQ(funds(), funds(9, 0));
+    age(21 * 60);
+    post("games/delta", pay, "late");
+    EXPECT_EQ(funds(), funds(8, 0));
+
+    // A key beyond the limit is not kept at all.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        post("games/delta", pay, std::string(65, 'x'));
+    }
+    EXPECT_EQ(funds(), funds(6, 0));
+}
+
+TEST_F(GameServerTest, ARepeatedReadIsAnsweredAfreshAndKeepsNothing) {
+    const auto keptReplies = [this] {
+        return SQLite::Database(mOptions.database).execAndGet("SELECT count(*) FROM kept_replies").getInt();
+    };
+    setFunds(10, 0);
+    const int kept = keptReplies();
+    EXPECT_EQ(post("games/player", "{}", "r").at("data").at("resources"), funds(10, 0));
+    setFunds(20, 0);
+    EXPECT_EQ(post("games/player", "{}", "r").at("data").at("resources"), funds(20, 0));
+    post("scores/list", R"({"level": 0, "from": 0, "to": 5, "friends": false})", "s");
+    post("shop/items", "{}", "s");
+    EXPECT_EQ(keptReplies(), kept + 1) << "only the payment between";
+}
+
+TEST_F(GameServerTest, AKeyGivenToAnotherRequestIsRefusedAndChangesNothing) {
+    setFunds(1000, 50);
+    const json first = post("games/delta", R"({"tomato": 5, "mtx": 0})", "k");
+    const json before = dataOf("games/player");
+    for (const auto& [function, body] :
+         {std::pair{"games/delta", R"({"tomato": 50, "mtx": 0})"}, {"games/unlock", R"({"level": 1})"}}) {
+        EXPECT_EQ(post(function, body, "k").value("/error/code"_json_pointer, DEFAULT), WRONG_PARAMS) << function;
+    }
+    EXPECT_EQ(dataOf("games/player"), before);
+    EXPECT_EQ(post("games/delta", R"({"tomato": 5, "mtx": 0})", "k"), first);
 }
 
 TEST_F(GameServerTest, ADatabaseFromBeforeRepeatsWereKnownOpensAndLearnsThem) {
-    mServer.reset();
-    SQLite::Database(mOptions.database, SQLite::OPEN_READWRITE).exec("DROP TABLE replies");
-    restart();
-    setFunds(10, 0);
-    post("games/delta", R"({"tomato": -1, "mtx": 0})", "a");
-    post("games/delta", R"({"tomato": -1, "mtx": 0})", "a");
-    EXPECT_EQ(funds(), funds(9, 0));
+    const char* const earlierForms[] = {
+        "DROP TABLE kept_replies",
+        // Whose replies were kept without the calls that a repeat must match.
+        "DROP TABLE kept_replies; CREATE TABLE replies (id INTEGER PRIMARY KEY, user INTEGER NOT NULL REFERENCES "
+        "users, request TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (user, request))",
+    };
+    for (const char* earlier : earlierForms) {
+        SCOPED_TRACE(earlier);
+        mServer.reset();
+        {
+            SQLite::Database file(mOptions.database, SQLite::OPEN_READWRITE);
+            file.exec(earlier);
+            if (file.tableExists("replies")) {
+                file.exec(fmt::format("INSERT INTO replies (user, request, reply) VALUES ({}, 'a', '\"old\"')",
+                                      mGuest["_id"].get<std::string>()));
+            }
+        }
+        restart();
+        setFunds(10, 0);
+        EXPECT_EQ(post("games/delta", R"({"tomato": -1, "mtx": 0})", "a"), R"({"data": {}})"_json);
+        EXPECT_EQ(post("games/delta", R"({"tomato": -1, "mtx": 0})", "a"), R"({"data": {}})"_json);
+        EXPECT_EQ(funds(), funds(9, 0));
+        EXPECT_FALSE(SQLite::Database(mOptions.database).tableExists("replies"));
+        becomeNewGuest();
+    }
 }
 
 TEST_F(GameServerTest, AFileOrPortThatIsNotOursIsLeftAlone) {
