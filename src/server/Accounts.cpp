@@ -68,7 +68,7 @@ void Accounts::registerUser(UserId user, const std::string& name, const std::str
 
 std::string Accounts::issueToken(UserId user) {
     std::string token = mSecrets.newToken();
-    mDatabase.change("INSERT INTO tokens (digest, user) VALUES (?, ?)", mSecrets.digest(token), user);
+    mDatabase.change("INSERT INTO tokens (digest, user) VALUES (?, ?)", Secrets::digest(token), user);
     mDatabase.change(
         "DELETE FROM tokens WHERE id IN (SELECT id FROM tokens WHERE user = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
         user, TOKENS_PER_USER);
@@ -76,7 +76,7 @@ std::string Accounts::issueToken(UserId user) {
 }
 
 UserId Accounts::authenticate(std::string_view token) {
-    const UserId user = mDatabase.number("SELECT user FROM tokens WHERE digest = ?", mSecrets.digest(token));
+    const UserId user = mDatabase.number("SELECT user FROM tokens WHERE digest = ?", Secrets::digest(token));
     require(user != 0, Errors::UNAUTHORIZED);
     return user;
 }

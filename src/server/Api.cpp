@@ -54,23 +54,24 @@ std::string Api::errorReply(int code) {
 }
 
 const Api::Function& Api::findFunction(std::string_view name) {
+    // A call that logs in opens a session of its own, so like a read it is answered afresh.
     static constexpr Function FUNCTIONS[] = {
-        {"user/create", Access::ANYONE, &Api::createUser},
-        {"user/login", Access::ANYONE, &Api::logIn},
+        {"user/create", Access::ANYONE, &Api::createUser, Effect::READ},
+        {"user/login", Access::ANYONE, &Api::logIn, Effect::READ},
         {"user/register", Access::PLAYER, &Api::registerUser},
-        {"user/facebook/login", Access::ANYONE, &Api::refuseSocialToken},
+        {"user/facebook/login", Access::ANYONE, &Api::refuseSocialToken, Effect::READ},
         {"user/facebook/register", Access::ANYONE, &Api::refuseSocialToken},
-        {"config/data", Access::ANYONE, &Api::configuration},
-        {"games/player", Access::PLAYER, &Api::player},
+        {"config/data", Access::ANYONE, &Api::configuration, Effect::READ},
+        {"games/player", Access::PLAYER, &Api::player, Effect::READ},
         {"games/delta", Access::PLAYER, &Api::delta},
         {"games/start", Access::PLAYER, &Api::startRun},
         {"games/crashed", Access::PLAYER, &Api::crashed},
         {"games/continue", Access::PLAYER, &Api::continueRun},
         {"games/unlock", Access::PLAYER, &Api::unlock},
-        {"scores/list", Access::PLAYER, &Api::listScores},
+        {"scores/list", Access::PLAYER, &Api::listScores, Effect::READ},
         {"shop/code", Access::PLAYER, &Api::redeemCode},
         {"shop/equip", Access::PLAYER, &Api::equip},
-        {"shop/items", Access::PLAYER, &Api::listItems},
+        {"shop/items", Access::PLAYER, &Api::listItems, Effect::READ},
         {"shop/buy", Access::PLAYER, &Api::buy},
     };
     const auto* const found = std::ranges::find(FUNCTIONS, name, &Function::name);
@@ -85,16 +86,18 @@ std::string Api::run(const Call& call) {
     }
     const UserId user = mAccounts.authenticate(call.token);
     require(parseVersion(call.version) >= mMinVersion, Errors::VERSION_TOO_OLD);
-    if (!Replies::isRequestId(call.requestId)) {
+    // A read is answered afresh, since the account may have changed since its first try, and costs no write.
+    if (function.effect == Effect::READ || !Replies::isKey(call.key)) {
         return runOnce(function, user, call);
     }
-    // A repeat of a request whose reply was lost: it was done, and is answered as it was then. A refusal is not kept,
+    // A repeat of a change whose reply was lost: it was done, and is answered as it was then. A refusal is not kept,
     // since it changed nothing and may be done again.
-    if (std::optional<std::string> earlier = mReplies.find(user, call.requestId)) {
+    const Replies::Request request{.key = call.key, .function = function.name, .body = call.body};
+    if (std::optional<std::string> earlier = mReplies.find(user, request)) {
         return std::move(*earlier);
     }
     std::string reply = runOnce(function, user, call);
-    mReplies.remember(user, call.requestId, reply);
+    mReplies.remember(user, request, reply);
     return reply;
 }
 

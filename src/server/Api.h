@@ -16,8 +16,8 @@ namespace tobrik::server {
 
 class Params;
 
-/// The server's functions (docs/protocol.md), apart from HTTP. Each call is one transaction. A player's call that
-/// comes again with the id of one that was done is answered as that one was. For one thread at a time.
+/// The server's functions (docs/protocol.md), apart from HTTP. Each call is one transaction. A player's change that
+/// comes again with the key of one that was done is answered as that one was. For one thread at a time.
 class Api final {
 public:
     struct Call {
@@ -25,7 +25,7 @@ public:
         std::string token;
         std::string version;
         std::string body;
-        std::string requestId; ///< the same on each try of one request
+        std::string key; ///< the same on each try of one request
     };
 
     explicit Api(const ServerOptions& options);
@@ -37,11 +37,13 @@ public:
 
 private:
     enum class Access { ANYONE, PLAYER };
+    enum class Effect { CHANGE, READ };
 
     struct Function {
         std::string_view name;
         Access access;
         Json (Api::*run)(UserId, const Params&);
+        Effect effect = Effect::CHANGE; ///< a read is answered afresh each time
     };
 
     static const Function& findFunction(std::string_view name);

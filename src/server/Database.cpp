@@ -56,15 +56,20 @@ constexpr const char* SCHEMA = R"sql(
 )sql";
 
 // Added after the first version, so a file of that version gains it when it is opened. It needs no new version, since
-// a server that does not know it leaves it alone.
+// a server that does not know it leaves it alone. The table of an earlier form goes: its replies were kept without
+// the calls that a repeat must match, and the few that a client might still ask for are not worth answering wrongly.
 constexpr const char* REPLIES_TABLE = R"sql(
-    CREATE TABLE IF NOT EXISTS replies (
-        id INTEGER PRIMARY KEY, -- the newest has the highest
+    CREATE TABLE IF NOT EXISTS kept_replies (
         user INTEGER NOT NULL REFERENCES users,
-        request TEXT NOT NULL, -- the id that the client gave it
+        request_key TEXT NOT NULL, -- that the client gave the request
+        function TEXT NOT NULL,
+        body_digest TEXT NOT NULL,
         reply TEXT NOT NULL,
-        UNIQUE (user, request)
+        done_s INTEGER NOT NULL, -- since 1970, by the system clock
+        PRIMARY KEY (user, request_key)
     );
+    CREATE INDEX IF NOT EXISTS kept_replies_by_age ON kept_replies (done_s);
+    DROP TABLE IF EXISTS replies;
 )sql";
 
 } // namespace

@@ -15,22 +15,26 @@ namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
-constexpr const char* REQUEST_ID = "X-Request-Id";
+constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 constexpr const char* API_PATH = "/api/([a-z/]{1,64})";
 constexpr int HTTP_OK = 200;
 constexpr int HTTP_BAD_REQUEST = 400;
 constexpr int HTTP_NOT_FOUND = 404;
+constexpr int HTTP_LENGTH_REQUIRED = 411;
 constexpr std::size_t MAX_BODY_BYTES = 8192;
 constexpr time_t SILENCE_TIMEOUT_S = 2; // how long a client that sends nothing can hold up the others
 
 // The library holds a body to the limit only when its length is announced, and reads even that one before it refuses
-// it; a chunked body it reads whole while the one worker waits. So whatever we would refuse is refused before its body
-// is read, and our own bodies are read no further than the limit. Since a connection carries one request, closing it
-// drops the rest.
+// it. A body of no announced length it reads to the end of the connection, and a chunked one to the end while it
+// holds every chunk-size line and trailer whole, however long. The game always announces the length, so whatever we
+// would refuse, and every body of another kind, is refused before it is read; our own bodies are read no further than
+// the limit. Since a connection carries one request, closing it drops the rest.
 httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, httplib::Response& response) {
     static const std::regex API(API_PATH);
     if (request.method != "POST" || !std::regex_match(request.path, API)) {
         response.status = HTTP_NOT_FOUND;
+    } else if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
+        response.status = HTTP_LENGTH_REQUIRED;
     } else if (request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES ||
                request.is_multipart_form_data()) {
         // A form would go to a parser of the library's own instead of to our reader.
@@ -41,10 +45,11 @@ httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, h
     return httplib::Server::HandlerResponse::Handled;
 }
 
-// Which tells the client that we recognise a repeat of its request, so that it may send one.
-void echoRequestId(const httplib::Request& request, httplib::Response& response) {
-    if (request.has_header(REQUEST_ID)) {
-        response.set_header(REQUEST_ID, request.get_header_value(REQUEST_ID));
+// Which tells the client that we recognise a repeat of its change, so that it may send one. A header of tracing, which
+// a proxy would echo without knowing repeats, could not tell it that.
+void echoKey(const httplib::Request& request, httplib::Response& response) {
+    if (request.has_header(IDEMPOTENCY_KEY)) {
+        response.set_header(IDEMPOTENCY_KEY, request.get_header_value(IDEMPOTENCY_KEY));
     }
 }
 
@@ -94,7 +99,7 @@ void GameServer::addRoutes() {
     mHttp->set_pre_routing_handler(refuseUnread);
     mHttp->Post(API_PATH, [this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& read) {
-        echoRequestId(request, response);
+        echoKey(request, response);
         std::optional<std::string> body = readBody(read);
         if (!body) {
             response.status = HTTP_BAD_REQUEST;
@@ -104,11 +109,11 @@ void GameServer::addRoutes() {
                              .token = request.get_header_value("X-Auth-Token"),
                              .version = request.get_header_value("X-Version"),
                              .body = std::move(*body),
-                             .requestId = request.get_header_value(REQUEST_ID)};
+                             .key = request.get_header_value(IDEMPOTENCY_KEY)};
         response.set_content(mApi->answer(call), JSON_TYPE);
     });
     mHttp->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-        echoRequestId(request, response);
+        echoKey(request, response);
         const int code = response.status == HTTP_NOT_FOUND ? Errors::ENTITY_NOT_FOUND : Errors::WRONG_PARAMS;
         response.status = HTTP_OK;
         response.set_content(Api::errorReply(code), JSON_TYPE);

@@ -55,9 +55,9 @@ std::string Secrets::newToken() const {
     return toHex(token);
 }
 
-std::string Secrets::digest(std::string_view token) const {
+std::string Secrets::digest(std::string_view bytes) {
     Bits256 digest{};
-    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                        nullptr, 0);
     return toHex(digest);
 }

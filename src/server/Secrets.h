@@ -19,8 +19,9 @@ public:
 
     std::string newToken() const;
 
-    /// A token is too random to be guessed from a fast, unsalted hash, so it can be looked up by one.
-    std::string digest(std::string_view token) const;
+    /// A fast, unsalted hash, by which a token can be looked up, since it is too random to be guessed from one, and
+    /// by which a request can be told from another.
+    static std::string digest(std::string_view bytes);
 
     std::uint32_t randomBelow(std::uint32_t limit) const;
 

@@ -3,15 +3,19 @@
 #include "enums/Errors.h"
 
 #include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -31,6 +35,13 @@ std::string contentsOf(const std::filesystem::path& file) {
     contents << std::ifstream(file, std::ios::binary).rdbuf();
     return contents.str();
 }
+
+/// Headers of a request body.
+std::string announced(std::size_t length) {
+    return fmt::format("Content-Length: {}\r\n", length);
+}
+
+constexpr std::string_view CHUNKED = "Transfer-Encoding: chunked\r\n";
 
 class GameServerTest : public testing::Test {
 protected:
@@ -57,16 +68,19 @@ protected:
         mAddress = mServer->address();
     }
 
-    /// The reply's body; with a request id, the reply must echo it.
-    json post(const std::string& function, std::string_view body, const std::string& requestId = "") const {
-        httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
-        if (!requestId.empty()) {
-            headers.emplace("X-Request-Id", requestId);
+    /// The reply's body. Like the game, it sends each request with a key of its own unless it is given one, and the
+    /// reply must echo the key; a tracing id that goes with it is no concern of the server.
+    json post(const std::string& function, std::string_view body, std::string key = "") const {
+        if (key.empty()) {
+            key = fmt::format("{:032x}", mKeys++);
         }
+        const httplib::Headers headers{
+            {"X-Auth-Token", mToken}, {"X-Version", mVersion}, {"Idempotency-Key", key}, {"X-Request-Id", key}};
         const auto reply =
             httplib::Client(mAddress).Post("/api/" + function, headers, std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
-        EXPECT_EQ(reply ? reply->get_header_value("X-Request-Id") : "", requestId) << function;
+        EXPECT_EQ(reply ? reply->get_header_value("Idempotency-Key") : "", key) << function;
+        EXPECT_FALSE(reply && reply->has_header("X-Request-Id")) << function;
         return reply ? json::parse(reply->body) : json();
     }
 
@@ -81,40 +95,58 @@ protected:
         }
     }
 
-    /// What a client got that streamed a payment of one tomato followed by blanks to make up `length` bytes.
-    struct Streamed {
-        json reply;           ///< null if the server closed the connection first
-        std::size_t sent = 0; ///< bytes
+    /// What the server answered on a connection of our own to a request that begins with `head` and goes on with
+    /// `blanks` bytes of blanks, as many as the server takes. A client that ends its side of the connection then ends
+    /// the body, if the server would read to the end; the library then writes no reply.
+    struct Flood {
+        json reply;           ///< the body; null if the server closed the connection first
+        std::size_t sent = 0; ///< bytes of blanks
     };
 
-    Streamed stream(const std::string& path, std::size_t length, bool chunked) const {
-        static constexpr std::string_view PAYMENT = R"({"tomato": 1, "mtx": 0})";
+    std::string head(const std::string& path, std::string_view headers) const {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Auth-Token: {}\r\nX-Version: {}\r\n"
+                           "Content-Type: application/json\r\n{}\r\n",
+                           path, mToken, mVersion, headers);
+    }
+
+    Flood flood(const std::string& head, std::size_t blanks, bool thenEnd = false) const {
         // One buffer for all pieces, since the sanitizer would hold on to every freed one for a while.
         static const std::string BLANKS(64 * 1024, ' ');
-        Streamed streamed;
-        const auto provide = [&](std::size_t offset, httplib::DataSink& sink) {
-            const std::string_view piece = offset == 0 ? PAYMENT : std::string_view(BLANKS).substr(0, length - offset);
-            if (sink.write(piece.data(), piece.size())) {
-                streamed.sent += piece.size();
+        // A server that neither reads nor closes holds a piece up for this long.
+        constexpr timeval PATIENCE{.tv_sec = 5, .tv_usec = 0};
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof PATIENCE);
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+        sockaddr_in server{.sin_family = AF_INET,
+                           .sin_port = htons(std::stoi(mAddress.substr(mAddress.rfind(':') + 1))),
+                           .sin_addr = {htonl(INADDR_LOOPBACK)},
+                           .sin_zero = {}};
+        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        EXPECT_EQ(send(connection, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+        Flood flood;
+        while (flood.sent < blanks) {
+            const ssize_t sent =
+                send(connection, BLANKS.data(), std::min(BLANKS.size(), blanks - flood.sent), MSG_NOSIGNAL);
+            if (sent <= 0) {
+                break;
             }
-            if (chunked && streamed.sent == length) {
-                sink.done();
-            }
-            return true;
-        };
-        httplib::Client client(mAddress);
-        const httplib::Headers headers{{"X-Auth-Token", mToken}, {"X-Version", mVersion}};
-        const auto reply =
-            chunked
-                ? client.Post(path, headers, provide, "application/json")
-                : client.Post(
-                      path, headers, length,
-                      [&](std::size_t offset, std::size_t, httplib::DataSink& sink) { return provide(offset, sink); },
-                      "application/json");
-        if (reply) {
-            streamed.reply = json::parse(reply->body);
+            flood.sent += sent;
         }
-        return streamed;
+        if (thenEnd) {
+            shutdown(connection, SHUT_WR);
+        }
+        std::string reply;
+        char piece[4096];
+        for (ssize_t got = 0; (got = recv(connection, piece, sizeof piece, 0)) > 0;) {
+            reply.append(piece, got);
+        }
+        close(connection);
+        const std::size_t body = reply.find("\r\n\r\n");
+        const json parsed = body == std::string::npos ? json() : json::parse(reply.substr(body + 4), nullptr, false);
+        if (!parsed.is_discarded()) {
+            flood.reply = parsed;
+        }
+        return flood;
     }
 
     /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
@@ -160,6 +192,7 @@ protected:
         .database = mFolder / "game.db", .codes = mFolder / "codes.json", .hashCost = HashCost::MINIMAL};
     std::optional<GameServer> mServer;
     std::string mAddress; // of the server that the calls go to
+    mutable std::atomic<int> mKeys = 0;
     json mGuest;
     std::string mToken;
     std::string mVersion = "1.07";
@@ -226,36 +259,64 @@ TEST_F(GameServerTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(dataOf("games/player"), before);
 }
 
-TEST_F(GameServerTest, ABodyIsReadOnlyUpToTheLimitWhetherItsLengthIsAnnouncedOrNot) {
+TEST_F(GameServerTest, ABodyIsReadUpToTheLimitAndOnlyWithItsLengthAnnounced) {
     constexpr std::size_t LIMIT_BYTES = 8192;
-    for (const bool chunked : {false, true}) {
-        SCOPED_TRACE(chunked ? "chunked" : "announced");
+    const std::string payment = R"({"tomato": 1, "mtx": 0})";
+    const json done = R"({"data": {}})"_json;
+    const struct {
+        const char* what;
+        std::string headers;
+        std::string body; // before the blanks
+        std::size_t blanks;
+        bool thenEnd;
+        json reply; // null for a refusal that the client need not hear: rather than read on, the server closes
+    } cases[] = {
+        {"up to the limit", announced(LIMIT_BYTES), payment, LIMIT_BYTES - payment.size(), false, done},
+        {"beyond the limit", announced(LIMIT_BYTES + 1), payment, LIMIT_BYTES + 1 - payment.size(), false, nullptr},
+        {"chunked", std::string(CHUNKED), fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", payment.size(), payment), 0, false,
+         nullptr},
+        {"of no length, up to the end", "", payment, 0, true, nullptr},
+    };
+    for (const auto& [what, headers, body, blanks, thenEnd, reply] : cases) {
+        SCOPED_TRACE(what);
         setFunds(0, 0);
-        EXPECT_EQ(stream("/api/games/delta", LIMIT_BYTES, chunked).reply, R"({"data": {}})"_json);
-        // The client need not hear the refusal: rather than read the rest, the server closes the connection.
-        const json beyond = stream("/api/games/delta", LIMIT_BYTES + 1, chunked).reply;
-        EXPECT_TRUE(beyond.is_null() || beyond == R"({"error": {"code": 1}})"_json) << beyond;
-        EXPECT_EQ(funds(), funds(1, 0));
+        const json got = flood(head("/api/games/delta", headers) + body, blanks, thenEnd).reply;
+        if (reply.is_null()) {
+            EXPECT_TRUE(got.is_null() || got == R"({"error": {"code": 1}})"_json) << got;
+        } else {
+            EXPECT_EQ(got, reply);
+        }
+        EXPECT_EQ(funds(), funds(reply == done ? 1 : 0, 0));
     }
 }
 
-TEST_F(GameServerTest, ABodyFarBeyondTheLimitIsRefusedUnread) {
+TEST_F(GameServerTest, ARequestFarBeyondTheLimitIsRefusedUnread) {
     constexpr std::size_t HUGE_BYTES = 64 << 20;
     constexpr std::size_t SMALL_BYTES = HUGE_BYTES / 4;
+    const struct {
+        const char* what;
+        std::string headers;
+        std::string start; // of the body, before the blanks
+    } floods[] = {
+        {"announced", announced(HUGE_BYTES), ""},
+        {"chunked", std::string(CHUNKED), fmt::format("{:x}\r\n", HUGE_BYTES)},
+        {"in a chunk-size line", std::string(CHUNKED), "1;"},
+        {"in a trailer", std::string(CHUNKED), "0\r\nX-Pad: "},
+    };
     setFunds(0, 0);
     for (const char* path : {"/api/games/delta", "/api/games/nothing", "/elsewhere"}) {
-        for (const bool chunked : {false, true}) {
-            SCOPED_TRACE(std::string(path) + (chunked ? " chunked" : " announced"));
+        for (const auto& [what, headers, start] : floods) {
+            SCOPED_TRACE(fmt::format("{} {}", path, what));
             rusage before{};
             getrusage(RUSAGE_SELF, &before);
-            const Streamed streamed = stream(path, HUGE_BYTES, chunked);
+            const Flood flooded = flood(head(path, headers) + start, HUGE_BYTES);
             rusage after{};
             getrusage(RUSAGE_SELF, &after);
 
-            EXPECT_LT(streamed.sent, SMALL_BYTES);
+            EXPECT_LT(flooded.sent, SMALL_BYTES);
             EXPECT_LT((after.ru_maxrss - before.ru_maxrss) * 1024, SMALL_BYTES) << "peak of resident memory grew";
-            if (!streamed.reply.is_null()) {
-                EXPECT_NE(streamed.reply.value("/error/code"_json_pointer, DEFAULT), DEFAULT);
+            if (!flooded.reply.is_null()) {
+                EXPECT_NE(flooded.reply.value("/error/code"_json_pointer, DEFAULT), DEFAULT);
             }
         }
     }
@@ -443,7 +504,7 @@ TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
     EXPECT_EQ(funds(), funds(0, 25));
 }
 
-TEST_F(GameServerTest, ARepeatedRequestIdIsAnsweredAsBeforeAndChangesNothing) {
+TEST_F(GameServerTest, ARepeatedChangeIsAnsweredAsBeforeAndChangesNothing) {
     setFunds(10, 0);
     const std::string pay = R"({"tomato": -1, "mtx": 0})";
     const json first = post("games/delta", pay, "a");
@@ -466,27 +527,84 @@ TEST_F(GameServerTest, ARepeatedRequestIdIsAnsweredAsBeforeAndChangesNothing) {
     mToken = other;
     EXPECT_EQ(funds(), funds(8, 0));
 
-    // Only the newest are kept; an id beyond the limit, or none, is not kept at all.
-    setFunds(100, 0);
-    for (int id = 0; id <= 64; ++id) {
-        post("games/delta", pay, "n" + std::to_string(id));
-    }
+    // However many calls of the account come in between, for a while by the clock, and then no longer.
+    const auto age = [this](int seconds) {
+        SQLite::Database(mOptions.database, SQLite::OPEN_READWRITE)
+            .exec(fmt::format("UPDATE kept_replies SET done_s = done_s - {}", seconds));
+    };
     setFunds(10, 0);
-    for (const std::string& id : {std::string("n0"), std::string("n64"), std::string(65, 'x'), std::string(65, 'x')}) {
-        post("games/delta", pay, id);
+    const json paid = post("games/delta", pay, "late");
+    for (int call = 0; call < 150; ++call) {
+        post(call % 2 == 0 ? "games/player" : "games/start", "{}");
     }
-    EXPECT_EQ(funds(), funds(7, 0));
-    EXPECT_EQ(SQLite::Database(mOptions.database).execAndGet("SELECT count(*) FROM replies").getInt(), 64 + 1);
+    EXPECT_EQ(post("games/delta", pay, "late"), paid);
+    EXPECT_EQ(funds(), funds(9, 0));
+    age(10 * 60);
+    EXPECT_EQ(post("games/delta", pay, "late"), paid);
+    EXPECT_EQ(funds(), funds(9, 0));
+    age(21 * 60);
+    post("games/delta", pay, "late");
+    EXPECT_EQ(funds(), funds(8, 0));
+
+    // A key beyond the limit is not kept at all.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        post("games/delta", pay, std::string(65, 'x'));
+    }
+    EXPECT_EQ(funds(), funds(6, 0));
+}
+
+TEST_F(GameServerTest, ARepeatedReadIsAnsweredAfreshAndKeepsNothing) {
+    const auto keptReplies = [this] {
+        return SQLite::Database(mOptions.database).execAndGet("SELECT count(*) FROM kept_replies").getInt();
+    };
+    setFunds(10, 0);
+    const int kept = keptReplies();
+    EXPECT_EQ(post("games/player", "{}", "r").at("data").at("resources"), funds(10, 0));
+    setFunds(20, 0);
+    EXPECT_EQ(post("games/player", "{}", "r").at("data").at("resources"), funds(20, 0));
+    post("scores/list", R"({"level": 0, "from": 0, "to": 5, "friends": false})", "s");
+    post("shop/items", "{}", "s");
+    EXPECT_EQ(keptReplies(), kept + 1) << "only the payment between";
+}
+
+TEST_F(GameServerTest, AKeyGivenToAnotherRequestIsRefusedAndChangesNothing) {
+    setFunds(1000, 50);
+    const json first = post("games/delta", R"({"tomato": 5, "mtx": 0})", "k");
+    const json before = dataOf("games/player");
+    for (const auto& [function, body] :
+         {std::pair{"games/delta", R"({"tomato": 50, "mtx": 0})"}, {"games/unlock", R"({"level": 1})"}}) {
+        EXPECT_EQ(post(function, body, "k").value("/error/code"_json_pointer, DEFAULT), WRONG_PARAMS) << function;
+    }
+    EXPECT_EQ(dataOf("games/player"), before);
+    EXPECT_EQ(post("games/delta", R"({"tomato": 5, "mtx": 0})", "k"), first);
 }
 
 TEST_F(GameServerTest, ADatabaseFromBeforeRepeatsWereKnownOpensAndLearnsThem) {
-    mServer.reset();
-    SQLite::Database(mOptions.database, SQLite::OPEN_READWRITE).exec("DROP TABLE replies");
-    restart();
-    setFunds(10, 0);
-    post("games/delta", R"({"tomato": -1, "mtx": 0})", "a");
-    post("games/delta", R"({"tomato": -1, "mtx": 0})", "a");
-    EXPECT_EQ(funds(), funds(9, 0));
+    const char* const earlierForms[] = {
+        "DROP TABLE kept_replies",
+        // Whose replies were kept without the calls that a repeat must match.
+        "DROP TABLE kept_replies; CREATE TABLE replies (id INTEGER PRIMARY KEY, user INTEGER NOT NULL REFERENCES "
+        "users, request TEXT NOT NULL, reply TEXT NOT NULL, UNIQUE (user, request))",
+    };
+    for (const char* earlier : earlierForms) {
+        SCOPED_TRACE(earlier);
+        mServer.reset();
+        {
+            SQLite::Database file(mOptions.database, SQLite::OPEN_READWRITE);
+            file.exec(earlier);
+            if (file.tableExists("replies")) {
+                file.exec(fmt::format("INSERT INTO replies (user, request, reply) VALUES ({}, 'a', '\"old\"')",
+                                      mGuest["_id"].get<std::string>()));
+            }
+        }
+        restart();
+        setFunds(10, 0);
+        EXPECT_EQ(post("games/delta", R"({"tomato": -1, "mtx": 0})", "a"), R"({"data": {}})"_json);
+        EXPECT_EQ(post("games/delta", R"({"tomato": -1, "mtx": 0})", "a"), R"({"data": {}})"_json);
+        EXPECT_EQ(funds(), funds(9, 0));
+        EXPECT_FALSE(SQLite::Database(mOptions.database).tableExists("replies"));
+        becomeNewGuest();
+    }
 }
 
 TEST_F(GameServerTest, AFileOrPortThatIsNotOursIsLeftAlone) {
