@@ -6,6 +6,7 @@ namespace tobrik::test {
 namespace {
 
 constexpr std::string_view PREFIX = "/api/";
+constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 
 } // namespace
 
@@ -58,10 +59,16 @@ void LossyPeer::answer(const httplib::Request& request, httplib::Response& respo
         reply.status = HTTP_INTERNAL_SERVER_ERROR;
     }
     response.status = reply.status;
-    if (!reply.requestId.empty()) {
-        response.set_header("X-Request-Id", reply.requestId);
+    if (!reply.idempotencyKey.empty()) {
+        response.set_header(IDEMPOTENCY_KEY, reply.idempotencyKey);
     }
-    if (loss == Loss::CUT) {
+    const auto cut = [body = reply.body](std::size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        return false; // which drops the connection
+    };
+    if (loss == Loss::CUT_UNANNOUNCED) {
+        response.set_content_provider("application/json", cut);
+    } else if (loss == Loss::CUT) {
         response.set_content_provider(reply.body.size(), "application/json",
                                       [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                                           sink.write(body.data(), body.size() / 2);
@@ -89,12 +96,12 @@ std::optional<LossyPeer::Fault> LossyPeer::takeFault(const std::string& function
 LossyPeer::Reply LossyPeer::forward(const httplib::Request& request) const {
     httplib::Headers headers;
     for (const auto& header : request.headers) {
-        if (header.first.starts_with("X-") && (mPassesRequestIds || header.first != "X-Request-Id")) {
+        if (header.first.starts_with("X-") || (mPassesKeys && header.first == IDEMPOTENCY_KEY)) {
             headers.insert(header);
         }
     }
     const auto reply = httplib::Client(mServerAddress).Post(request.path, headers, request.body, "application/json");
-    return reply ? Reply{reply->status, reply->body, reply->get_header_value("X-Request-Id")} : Reply{};
+    return reply ? Reply{reply->status, reply->body, reply->get_header_value(IDEMPOTENCY_KEY)} : Reply{};
 }
 
 void LossyPeer::awaitEnd() {

@@ -22,9 +22,11 @@ namespace tobrik::test {
 class LossyPeer final {
 public:
     enum class Loss {
-        LATE,         ///< answers only once the game has stopped waiting
-        CUT,          ///< breaks the connection off in the middle of the reply
-        SERVER_ERROR, ///< answers with status 500 and the server's reply
+        LATE,            ///< answers only once the game has stopped waiting
+        CUT,             ///< breaks the connection off in the middle of the reply
+        CUT_UNANNOUNCED, ///< the same, where the reply's length is not announced: the game cannot tell it from a whole
+                         ///< one
+        SERVER_ERROR,    ///< answers with status 500 and the server's reply
     };
 
     explicit LossyPeer(std::string serverAddress);
@@ -37,8 +39,8 @@ public:
 
     int callsTo(const std::string& function) const;
 
-    /// While off, the server is sent no request ids, and so answers as one that does not know them.
-    void passRequestIds(bool pass) { mPassesRequestIds = pass; }
+    /// While off, the server is sent no idempotency keys, and so answers as one that does not know them.
+    void passIdempotencyKeys(bool pass) { mPassesKeys = pass; }
 
 private:
     struct Fault {
@@ -52,7 +54,7 @@ private:
     struct Reply {
         int status = HTTP_INTERNAL_SERVER_ERROR;
         std::string body = "<html>Internal Server Error</html>";
-        std::string requestId = {}; ///< the server's echo of the id of the call
+        std::string idempotencyKey = {}; ///< the server's echo of the key of the call
     };
 
     void answer(const httplib::Request& request, httplib::Response& response);
@@ -70,7 +72,7 @@ private:
     std::map<std::string, Fault, std::less<>> mFaults;
     std::map<std::string, int, std::less<>> mCalls;
     bool mIsEnding = false;
-    std::atomic<bool> mPassesRequestIds = true;
+    std::atomic<bool> mPassesKeys = true;
 };
 
 } // namespace tobrik::test

@@ -76,6 +76,28 @@ TEST_P(LostReplyOfTest, AContinueCostsItsPriceOnceAndResurrects) {
     EXPECT_EQ(mPeer->callsTo("games/continue"), 2);
 }
 
+// A server that knows no keys may have done the continue whose reply was lost, and then the next costs more.
+TEST_P(LostReplyOfTest, AfterAContinueWithoutAnswerTheNextCostsWhatIsShown) {
+    startGame();
+    mPeer->passIdempotencyKeys(false);
+    startRun();
+    crash(10);
+    const std::string firstPrice = textOf("uiMTXAmount");
+    loseNextReply("games/continue", GetParam());
+    tap("uiMTXResurrect");
+    ASSERT_TRUE(topIs<PopUp>());
+    tap("uiBt1");
+    ASSERT_TRUE(topIs<GameOver>());
+    EXPECT_NE(textOf("uiMTXAmount"), firstPrice) << "the server has taken the first";
+    const int price = std::stoi(textOf("uiMTXAmount"));
+    const int before = emeralds();
+    ASSERT_GE(before, price);
+
+    tap("uiMTXResurrect");
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_EQ(emeralds(), before - price);
+}
+
 TEST_P(LostReplyOfTest, APurchaseSucceedsOnce) {
     startGame();
     const Json pack = profile().getItemData("tomatoSmall");
@@ -117,11 +139,12 @@ TEST_P(LostReplyOfTest, ARegistrationSucceedsInTheSameSession) {
 }
 
 std::string lossName(const testing::TestParamInfo<Loss>& info) {
-    constexpr const char* NAMES[] = {"Late", "Cut", "ServerError"};
+    constexpr const char* NAMES[] = {"Late", "Cut", "CutUnannounced", "ServerError"};
     return NAMES[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(, LostReplyOfTest, testing::Values(Loss::LATE, Loss::CUT, Loss::SERVER_ERROR), lossName);
+INSTANTIATE_TEST_SUITE_P(, LostReplyOfTest,
+                         testing::Values(Loss::LATE, Loss::CUT, Loss::CUT_UNANNOUNCED, Loss::SERVER_ERROR), lossName);
 
 TEST_F(LostReplyTest, WhatChangesNothingIsAskedAgainUntilItsFifthTry) {
     startGame();

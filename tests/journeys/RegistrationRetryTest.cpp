@@ -25,7 +25,7 @@ protected:
 // On a server that does not know request ids, the first try has reached the server, which then refuses the second: the
 // account is no guest any more.
 TEST_F(RegistrationRetryTest, ARetryWithOtherDetailsLeavesTheAccountThatTheFirstTryRegistered) {
-    mPeer.passRequestIds(false);
+    mPeer.passIdempotencyKeys(false);
     relaunch();
     const std::string id = profile().getID();
     mPeer.lose("user/register", LossyPeer::Loss::CUT);

@@ -11,7 +11,7 @@ constexpr std::size_t NUM_THREADS = 10;
 
 ScriptedServer::ScriptedServer(Script script) : mScript(std::move(script)), mHttp(std::make_unique<httplib::Server>()) {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-        const auto [body, status, location, bytesPerSecond, requestId] =
+        const auto [body, status, location, bytesPerSecond, headers] =
             answer({request.target, {request.headers.begin(), request.headers.end()}, request.body});
         response.status = status;
         if (bytesPerSecond > 0) {
@@ -27,8 +27,8 @@ ScriptedServer::ScriptedServer(Script script) : mScript(std::move(script)), mHtt
         if (!location.empty()) {
             response.set_header("Location", location);
         }
-        if (!requestId.empty()) {
-            response.set_header("X-Request-Id", requestId);
+        for (const auto& [name, value] : headers) {
+            response.set_header(name, value);
         }
     };
     mHttp->Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);

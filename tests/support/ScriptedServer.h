@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace httplib {
@@ -30,7 +31,7 @@ public:
         int status = 200;
         std::string location = {};
         std::size_t bytesPerSecond = 0; ///< 0 sends the body at once
-        std::string requestId = {};     ///< sent back as the header "X-Request-Id", unless empty
+        std::vector<std::pair<std::string, std::string>> headers = {};
     };
 
     /// Runs on the server's threads.

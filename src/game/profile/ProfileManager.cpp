@@ -130,10 +130,18 @@ void ProfileManager::onLoggedIn() {
 }
 
 void ProfileManager::updateResources(const Callback<>& callback) {
+    ++mReadsUnderWay;
     call("games/player", Json::object(), {this, &ProfileManager::onPlayer}, callback);
 }
 
 void ProfileManager::onPlayer(Request& request) {
+    if (request.succeeded()) {
+        applyPlayer(request.getData(), request);
+    }
+    // The changes sent before the oldest read that is still under way are in every reply to come.
+    if (--mReadsUnderWay == 0) {
+        mChangesDuringReads.clear();
+    }
     if (request.getErrorCode() == Errors::VERSION_TOO_OLD) {
         if (sScreens) {
             sScreens->showVersionTooOld();
@@ -141,14 +149,13 @@ void ProfileManager::onPlayer(Request& request) {
         return;
     }
     if (request.succeeded()) {
-        applyPlayer(request.getData());
         // For a start without the server, and as another try for a login that could not be saved.
         writeLocalData();
     }
     std::any_cast<Callback<>>(request.getAdditional())();
 }
 
-void ProfileManager::applyPlayer(const Json& player) {
+void ProfileManager::applyPlayer(const Json& player, const Request& read) {
     if (const Json& slots = json::member(player, SLOTS); slots.is_structured()) {
         for (int index = 0; index < SLOT_COUNT; ++index) {
             setSlot(index, json::textAt(getItemData(slotText(slots, index)), "type"));
@@ -162,7 +169,17 @@ void ProfileManager::applyPlayer(const Json& player) {
             ++index;
         }
     }
-    const ResourceBundle resources(json::member(player, RESOURCES));
+    // What the server held when it answered, and what was sent after that: the server does it later.
+    ResourceBundle resources(json::member(player, RESOURCES));
+    for (const auto& [requestID, change] : mChangesDuringReads) {
+        if (read.precedes(requestID)) {
+            for (const auto& [type, amount] : change.getResources()) {
+                if (resources.findResource(type)) {
+                    resources.addResource(type, amount);
+                }
+            }
+        }
+    }
     for (const auto& [type, amount] : resources.getResources()) {
         setResource(type, amount);
     }
@@ -191,7 +208,10 @@ void ProfileManager::applyAndSend(const ResourceBundle& bundle, double sign) {
         change.setResource(type, sign * amount);
         addResource(type, sign * amount);
     }
-    call("games/delta", change.toObject());
+    const Ref<Request> sent = call("games/delta", change.toObject());
+    if (mReadsUnderWay > 0) {
+        mChangesDuringReads.push_back({sent->getID(), std::move(change)});
+    }
 }
 
 void ProfileManager::setResource(std::string_view type, double value) {

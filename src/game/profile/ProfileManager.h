@@ -48,7 +48,7 @@ public:
     /// Fetches the profile from the server. It calls back whatever the outcome, unless the game is too old.
     void updateResources(const Callback<>& callback = nullptr);
 
-    /// These two tell the server; every other change below is local.
+    /// These two tell the server; every other change below is local. A pick-up is added this way too.
     bool pay(const ResourceBundle& costs);
     void add(const ResourceBundle& bundle);
 
@@ -90,10 +90,16 @@ protected:
     void onLoggedIn() override;
 
 private:
+    /// A change of the resources that has been sent to the server, by the id of its request.
+    struct SentChange {
+        int requestID;
+        ResourceBundle change;
+    };
+
     void onConfiguration(Request& request);
     void onUnknownOutcome(XEvent& event);
     void onPlayer(Request& request);
-    void applyPlayer(const Json& player);
+    void applyPlayer(const Json& player, const Request& read);
     void applyAndSend(const ResourceBundle& bundle, double sign);
 
     void takeItems(const Json& names);
@@ -106,6 +112,9 @@ private:
     std::vector<bool> mLevels{true, false, false, false};
     int mScore = 0;
     std::uint32_t mStartTime = 0; // milliseconds
+    int mReadsUnderWay = 0;
+    // Those sent while a read of the profile is under way, which its reply may not hold yet.
+    std::vector<SentChange> mChangesDuringReads;
 };
 
 } // namespace tobrik

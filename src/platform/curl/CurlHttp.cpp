@@ -13,7 +13,7 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr long STALL_SPEED = 1024; // bytes a second
-constexpr std::string_view REQUEST_ID = "x-request-id:";
+constexpr std::string_view IDEMPOTENCY_KEY = "idempotency-key:";
 
 std::string partOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
@@ -170,8 +170,8 @@ private:
     // Keeps only the one header that a caller reads.
     static std::size_t receiveHeader(char* data, std::size_t, std::size_t size, void* context) {
         const std::string_view line(data, size);
-        if (startsFolded(line, REQUEST_ID)) {
-            static_cast<Transfer*>(context)->mReply.requestId = trimmed(line.substr(REQUEST_ID.size()));
+        if (startsFolded(line, IDEMPOTENCY_KEY)) {
+            static_cast<Transfer*>(context)->mReply.idempotencyKey = trimmed(line.substr(IDEMPOTENCY_KEY.size()));
         }
         return size;
     }

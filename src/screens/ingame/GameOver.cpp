@@ -1,5 +1,6 @@
 #include "screens/ingame/GameOver.h"
 
+#include "enums/Errors.h"
 #include "game/Game.h"
 #include "game/entities/Hero.h"
 #include "game/level/Level.h"
@@ -29,6 +30,10 @@ const char* resultTextID(const Json& result) {
         return "IDS_NEW_HIGHSCORE_NOT_REGISTERED";
     }
     return json::booleanAt(result, "isRecord") ? "IDS_NEW_HIGHSCORE" : "IDS_NO_HIGHSCORE";
+}
+
+Json crashReport() {
+    return {{"score", Game::getInstance().getFinalScore()}, {"level", Level::getInstance()->getLevelID()}};
 }
 
 void trackContinue(int deaths) {
@@ -64,8 +69,7 @@ void GameOver::reportCrash() {
         return;
     }
     // Not the screen's own request: a quick "play again" would cancel it, and the score would be lost.
-    const Json crash = {{"score", Game::getInstance().getFinalScore()}, {"level", Level::getInstance()->getLevelID()}};
-    ServerManager::getInstance().call("games/crashed", crash, {this, &GameOver::onCrashReply});
+    ServerManager::getInstance().call("games/crashed", crashReport(), {this, &GameOver::onCrashReply});
 }
 
 void GameOver::onCrashReply(Request& request) {
@@ -76,9 +80,21 @@ void GameOver::onCrashReply(Request& request) {
     } else if (result.is_object()) {
         const double rank = 1.0 + json::integerAt(result, "position");
         mMessage->setText(Locale::translate(resultTextID(result), {score, rank}));
-        if (json::member(result, "cost").is_number()) {
-            showPrice(json::numberAt(result, "cost"));
-        }
+        showServersPrice(request);
+    }
+}
+
+void GameOver::showServersPrice(Request& crashReply) {
+    if (crashReply.succeeded() && json::member(crashReply.getData(), "cost").is_number()) {
+        showPrice(json::numberAt(crashReply.getData(), "cost"));
+    }
+}
+
+// A continue whose reply was lost may have been paid for, and then the next costs more. The crash report is the one
+// request whose reply names the price, and the same score again changes nothing. Until it comes, a tap sends nothing.
+void GameOver::askPrice() {
+    if (const RequestCallback reply = replyOnce({this, &GameOver::showServersPrice})) {
+        call("games/crashed", crashReport(), reply);
     }
 }
 
@@ -106,6 +122,9 @@ void GameOver::onContinueReply(Request& request) {
     if (!request.succeeded()) {
         if (!isClosed()) {
             addChild(PopUp::createOkPopUp("IDS_NOT_ENOUGH_MTX", "IDS_NOT_ENOUGH_MTX_MESSAGE", nullptr, "mtx"));
+            if (request.getErrorCode() == Errors::NO_CONNECTION && ProfileManager::getInstance().isLoggedIn()) {
+                askPrice();
+            }
         }
         return;
     }

@@ -16,6 +16,8 @@ private:
     void showPrice(double emeralds);
     void reportCrash();
     void onCrashReply(Request& request);
+    void showServersPrice(Request& crashReply);
+    void askPrice();
 
     void requestContinue();
     void onContinueReply(Request& request);

@@ -16,8 +16,10 @@ namespace {
 
 constexpr std::size_t MAX_REPLY_BYTES = 256 << 10;
 
-// Enough that nobody can guess another player's id, or two of one player's ever meet.
-constexpr std::size_t REQUEST_ID_BYTES = 16;
+// Enough that nobody can guess another player's key, or two of one player's ever meet.
+constexpr std::size_t IDEMPOTENCY_KEY_BYTES = 16;
+
+constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 
 // Far longer than the tokens of any server, and far below the limits that servers set to the headers of a request.
 constexpr std::size_t MAX_TOKEN_BYTES = 1024;
@@ -45,7 +47,7 @@ bool canBeSent(std::string_view token) {
 Request::Request(int id, std::string_view functionName, const Json& params, const RequestCallback& responseCB,
                  std::any additionalData)
     : mID(id),
-      mRequestId(platform::secureRandomHex(REQUEST_ID_BYTES)),
+      mIdempotencyKey(platform::secureRandomHex(IDEMPOTENCY_KEY_BYTES)),
       mFunctionName(functionName),
       mParams(std::make_unique<Json>(params)),
       mResponseCB(responseCB),
@@ -58,25 +60,32 @@ void Request::load() {
     const ServerManager& server = ServerManager::getInstance();
     platform::HttpRequest request;
     mServerUrl = server.getGameServerURL();
+    mNewestSentAtLastTry = server.getNewestSentID();
+    // Every try is of the session that the first went out in, or one after a log-in to another account would land
+    // there.
+    if (!mToken) {
+        mToken = server.getToken();
+    }
     request.url = mServerUrl + "/api/" + mFunctionName;
     request.headers.emplace_back("Content-Type", "application/json");
-    if (canBeSent(server.getToken())) {
-        request.headers.emplace_back("X-Auth-Token", server.getToken());
+    if (canBeSent(*mToken)) {
+        request.headers.emplace_back("X-Auth-Token", *mToken);
     }
     request.headers.emplace_back("X-Version", server.getVersion());
-    request.headers.emplace_back("X-Request-Id", mRequestId);
+    request.headers.emplace_back(IDEMPOTENCY_KEY, mIdempotencyKey);
     request.body = mParams->is_null() ? "{}" : json::dump(*mParams);
     request.maxReplyBytes = MAX_REPLY_BYTES;
     request.timeout = Settings::get().requestTimeout;
-    request.atMostOnce = !isRepeatable(mFunctionName);
+    // To a server that answers a repeat as the first, the client's own second try over a new connection does no harm.
+    request.atMostOnce = !isRepeatable(mFunctionName) && !server.recognisesRepeats();
     Platform::get().http().send(std::move(request), {this, &Request::onReply});
 }
 
 void Request::onReply(platform::HttpReply& reply) {
     using Outcome = platform::HttpReply::Outcome;
     ServerManager& server = ServerManager::getInstance();
-    if (reply.requestId == mRequestId) {
-        server.noteRepeatsRecognised(mServerUrl);
+    if (reply.status != 0) { // something answered, if only a front before the server
+        server.noteRepeats(mServerUrl, reply.idempotencyKey == mIdempotencyKey);
     }
     mBodyString = asText(reply.body);
     mMayHaveArrived = mMayHaveArrived || reply.mayHaveArrived;
@@ -84,10 +93,11 @@ void Request::onReply(platform::HttpReply& reply) {
     const bool reportsError = reply.outcome == Outcome::ANSWERED && json::isSet(json::member(envelope, "error"));
     const bool mayTryAgain = !reply.mayHaveArrived || isRepeatable(mFunctionName) || server.recognisesRepeats();
 
+    // A success whose body is no reply of ours, as one cut short where its length was not announced, is a failed try.
     if (envelope.is_object() && (reply.isSuccess() || reportsError)) {
         readEnvelope(envelope);
         finish(RESPONSE_EVENT);
-    } else if (reply.isSuccess() || reply.outcome == Outcome::REFUSED || !mayTryAgain || ++mIOCount >= IO_RETRIES) {
+    } else if (reply.outcome == Outcome::REFUSED || !mayTryAgain || ++mIOCount >= IO_RETRIES) {
         failWithoutReply();
     } else {
         load();

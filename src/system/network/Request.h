@@ -19,8 +19,9 @@ struct HttpReply;
 /// read what you need inside the callback.
 ///
 /// A failed try is made again, up to five in all, if the request changes nothing on the server, if the try cannot have
-/// reached it, or if the server recognises a repeat by the id that each try sends. Anything else ends at once without a
-/// reply, since the server may have done what was asked; a second try could do it twice.
+/// reached it, or if the server recognises a repeat by the key that each try sends. Anything else ends at once without
+/// a reply, since the server may have done what was asked; a second try could do it twice. All tries go with the
+/// session token of the first.
 class Request final : public XEventDispatcher {
 public:
     static constexpr int IO_RETRIES = 5; // tries in all
@@ -49,6 +50,10 @@ public:
     void setErrorCode(int errorCode);
 
     int getID() const { return mID; }
+
+    /// Whether the request with this id was first sent only after this one's last try, so that a server that does
+    /// requests in the order in which they come did it after this one.
+    bool precedes(int laterID) const { return laterID > mNewestSentAtLastTry; }
     const std::string& getFunctionName() const { return mFunctionName; }
     const Json& getParams() const { return *mParams; }
     const std::any& getAdditional() const { return mAdditionalData; }
@@ -69,8 +74,10 @@ private:
     void onDispose() override;
 
     int mID;
-    std::string mRequestId; // for the server, which answers a repeat of it as it did the first time
-    std::string mServerUrl; // that the last try went to
+    std::string mIdempotencyKey;       // for the server, which answers a repeat of it as it did the first time
+    std::string mServerUrl;            // that the last try went to
+    std::optional<std::string> mToken; // that every try sends, once the first has gone
+    int mNewestSentAtLastTry = 0;
     std::string mFunctionName;
     std::unique_ptr<Json> mParams;
     RequestCallback mResponseCB;

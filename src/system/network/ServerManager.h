@@ -40,13 +40,19 @@ public:
     const std::string& getToken() const { return mToken; }
     bool isConnected() const { return !mToken.empty(); }
 
-    /// Whether a reply from the server at this address has shown that it answers a request sent again as it did the
-    /// first time, instead of doing it twice: then even a change may be tried again.
+    /// Whether the latest reply from the server at this address showed that it answers a request sent again with the
+    /// same key as it did the first time, instead of doing it twice: then even a change may be tried again. A front
+    /// before the server may stop passing its replies on at any time, so each reply tells afresh.
     bool recognisesRepeats() const { return mRecognisesRepeats; }
     /// For a reply from the server at `url`, which may no longer be the one that requests go to.
-    void noteRepeatsRecognised(std::string_view url) {
-        mRecognisesRepeats = mRecognisesRepeats || url == mGameServerUrl;
+    void noteRepeats(std::string_view url, bool recognised) {
+        if (url == mGameServerUrl) {
+            mRecognisesRepeats = recognised;
+        }
     }
+
+    /// The id of the newest request that has been sent. Requests are first sent in the order of their ids.
+    int getNewestSentID() const { return mNewestSentID; }
 
     /// A request made here has no owner, so nothing cancels it.
     Ref<Request> call(std::string_view functionName, const nlohmann::ordered_json& params,
@@ -64,6 +70,7 @@ private:
 
     int mNumCurrentCalls = 0;
     int mNextRequestID = 1;
+    int mNewestSentID = 0;
     std::string mGameServerUrl;
     std::string mVersion;
     std::string mToken;

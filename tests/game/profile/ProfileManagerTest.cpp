@@ -166,6 +166,23 @@ TEST_F(ProfileManagerTest, ABurstOfPaymentsAgreesWithTheServer) {
     EXPECT_THAT(announcedLevels, ElementsAre(0, 1, 2, 3));
 }
 
+// The server answers a read before the pick-ups and the dash that follow it, and the reply comes after they were sent.
+TEST_F(ProfileManagerTest, AReadShowsWhatTheServerHeldAndWhatWasSentSince) {
+    restart();
+    const double before = profile().getResource("tomato");
+    profile().updateResources();
+    profile().add(bundle("tomato", 1));
+    profile().add(bundle("tomato", 1));
+    EXPECT_TRUE(profile().pay(bundle("tomato", 1)));
+    mHost->settle();
+    EXPECT_EQ(profile().getResource("tomato"), before + 1);
+    EXPECT_THAT(plainRecord(), HasSubstr("\"tomato\":" + std::to_string(static_cast<int>(before) + 1)));
+
+    profile().updateResources();
+    mHost->settle();
+    EXPECT_EQ(profile().getResource("tomato"), before + 1) << "as the server holds it";
+}
+
 TEST_F(ProfileManagerTest, TheAccountOutlastsAServerThatIsDownAndALockedKeyring) {
     restart();
     const std::string id = profile().getID();

@@ -27,7 +27,7 @@ constexpr const char* OTHER_REPLY = R"({"data": {"position": 3, "isRecord": true
 constexpr const char* WRONG_PASSWORD = R"({"error": {"code": 4}})";
 constexpr const char* ACCOUNT_GONE = R"({"error": {"code": 5}})";
 constexpr const char* BAD_TOKEN = R"({"error": {"code": 10}})";
-constexpr const char* NO_ANSWER = "<html>";
+constexpr const char* NO_ANSWER = R"({"error": {"code": 8}})"; // what the game hears when the server is away
 
 /// While it lives, no file can grow beyond so many bytes.
 class FullDisk final {

@@ -25,6 +25,14 @@ using test::ScriptedServer;
 constexpr const char* READS = "games/player";
 constexpr const char* CHANGES = "games/start";
 
+constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
+
+/// An answer that tells the game that its server answers a repeat as the first.
+ScriptedServer::Answer echoing(const ScriptedServer::Call& call, ScriptedServer::Answer answer) {
+    answer.headers.emplace_back(IDEMPOTENCY_KEY, call.headers.at(IDEMPOTENCY_KEY));
+    return answer;
+}
+
 /// Binds the socket to a free loopback port, and returns the port.
 int listenOnLoopback(int socket) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
@@ -64,11 +72,17 @@ private:
     std::thread mListener;
 };
 
-/// Keeps its connections open, answers what changes nothing, and reads a change but closes its connection instead of
-/// answering, as a server would that went down after it had done what was asked.
-class ServerThatDiesAfterAChange final {
+/// Keeps its connections open and answers every request, unless it is told to die after a change: then it reads the
+/// change but closes its connection instead of answering, as a server would that went down after it had done what was
+/// asked.
+class KeepingServer final {
 public:
-    ServerThatDiesAfterAChange() {
+    struct Manner {
+        bool echoesKeys = false;
+        bool diesAfterAChange = false;
+    };
+
+    explicit KeepingServer(Manner manner) : mManner(manner) {
         mPort = listenOnLoopback(mSocket);
         mListener = std::thread([this] {
             for (int connection; (connection = accept(mSocket, nullptr, nullptr)) >= 0;) {
@@ -79,7 +93,7 @@ public:
         });
     }
 
-    ~ServerThatDiesAfterAChange() {
+    ~KeepingServer() {
         shutdown(mSocket, SHUT_RDWR); // which ends the wait in `accept`
         mListener.join();
         for (const int connection : mConnections) {
@@ -96,23 +110,41 @@ public:
 
     std::string address() const { return "http://127.0.0.1:" + std::to_string(mPort); }
     int changes() const { return mChanges; }
+    int connections() const {
+        const std::scoped_lock lock(mMutex);
+        return static_cast<int>(mConnections.size());
+    }
 
 private:
-    /// Serves one connection, a request after another, until it reads a change; the requests' bodies are "{}".
+    /// The header's value in the request's head, or nothing.
+    static std::string headerOf(std::string_view head, std::string_view name) {
+        const std::size_t start = head.find(std::string("\r\n") + std::string(name) + ": ");
+        if (start == std::string_view::npos) {
+            return {};
+        }
+        const std::size_t value = start + name.size() + 4;
+        return std::string(head.substr(value, head.find("\r\n", value) - value));
+    }
+
+    /// Serves one connection, a request after another; the requests' bodies are "{}".
     void serve(int connection) {
-        static const std::string ANSWER =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 12\r\n\r\n{\"data\": {}}";
         std::string received;
         for (char buffer[4096];;) {
             const auto end = received.find("\r\n\r\n");
             if (end != std::string::npos && received.size() >= end + 6) {
-                if (received.find(CHANGES) < end) {
-                    ++mChanges;
+                const std::string_view head = std::string_view(received).substr(0, end);
+                const bool isChange = head.find(CHANGES) != std::string_view::npos;
+                mChanges += isChange ? 1 : 0;
+                if (isChange && mManner.diesAfterAChange) {
                     shutdown(connection, SHUT_RDWR);
                     return;
                 }
+                const std::string key = mManner.echoesKeys ? headerOf(head, IDEMPOTENCY_KEY) : "";
+                const std::string answer =
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 12\r\n" +
+                    (key.empty() ? "" : std::string(IDEMPOTENCY_KEY) + ": " + key + "\r\n") + "\r\n{\"data\": {}}";
                 received.erase(0, end + 6);
-                send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+                send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
                 continue;
             }
             const ssize_t length = recv(connection, buffer, sizeof buffer, 0);
@@ -123,11 +155,12 @@ private:
         }
     }
 
+    const Manner mManner;
     const int mSocket = socket(AF_INET, SOCK_STREAM, 0);
     int mPort = 0;
     std::atomic<int> mChanges = 0;
     std::thread mListener;
-    std::mutex mMutex;
+    mutable std::mutex mMutex;
     std::vector<int> mConnections;
     std::vector<std::thread> mServers;
 };
@@ -141,11 +174,16 @@ protected:
     /// Makes one call, which the server answers like this, and returns how many tries reached the server.
     std::size_t exchange(ScriptedServer::Answer answer, const Json& params = {}, std::string_view function = READS) {
         mAnswer = std::move(answer);
+        return exchangeWith(mServer, function, params);
+    }
+
+    /// The same with a server of the test's own, which answers as its script says.
+    std::size_t exchangeWith(const ScriptedServer& server, std::string_view function, const Json& params = {}) {
         mCodes.clear();
-        const std::size_t before = mServer.calls().size();
+        const std::size_t before = server.calls().size();
         manager().call(function, params, mCallback);
         mHost.settle();
-        return mServer.calls().size() - before;
+        return server.calls().size() - before;
     }
 
     test::TestHost mHost;
@@ -205,9 +243,9 @@ TEST_F(ServerManagerTest, EveryKindOfReplyCallsBackOnce) {
         {{R"({"error": {"code": "4"}})"}, 8, 1, R"({"code":"4"})"},
         {{R"({"error": {"code": 0}})"}, 8, 1, R"({"code":0})"},
         {{R"({"error": "oops"})"}, 8, 1, R"("oops")"},
-        {{"<html>"}, 8, 1},
-        {{"[]"}, 8, 1},
-        {{deep}, 8, 1},
+        {{"<html>"}, 8, 5},
+        {{"[]"}, 8, 5},
+        {{deep}, 8, 5},
         {{huge}, 8, 1},
         {{R"({"data": {}})", 500}, 8, 5},
         {{"", 307, "/elsewhere"}, 8, 5},
@@ -255,50 +293,106 @@ TEST_F(ServerManagerTest, OnlyWhatChangesNothingIsSentAgainAfterATryThatMayHaveA
     EXPECT_EQ(unknownOutcomes.calls(), 1);
 }
 
-TEST_F(ServerManagerTest, AChangeIsSentAgainWithItsIdWhileTheServerAtTheAddressEchoesIt) {
+TEST_F(ServerManagerTest, AChangeIsSentAgainWithItsKeyWhileTheServerAtTheAddressEchoesIt) {
     test::Listener<XEvent&> unknownOutcomes;
     manager().addXEventListener(ServerManager::UNKNOWN_OUTCOME_EVENT, unknownOutcomes);
-    ScriptedServer echoing([](const ScriptedServer::Call& call) {
-        return ScriptedServer::Answer{
-            .body = R"({"data": {}})", .status = 500, .requestId = call.headers.at("X-Request-Id")};
-    });
-    manager().setGameServerURL(echoing.address());
+    ScriptedServer server([](const ScriptedServer::Call& call) { return echoing(call, {R"({"data": {}})", 500}); });
+    manager().setGameServerURL(server.address());
     for (int request = 0; request < 2; ++request) {
         exchange({}, {}, CHANGES);
         EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
     }
     EXPECT_EQ(unknownOutcomes.calls(), 2);
-    const std::vector<ScriptedServer::Call> calls = echoing.calls();
+    const std::vector<ScriptedServer::Call> calls = server.calls();
     ASSERT_EQ(calls.size(), 2U * Request::IO_RETRIES);
-    const std::string first = calls[0].headers.at("X-Request-Id");
+    const std::string first = calls[0].headers.at(IDEMPOTENCY_KEY);
     EXPECT_EQ(first.size(), 32U);
     EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
     for (int index = 0; index < Request::IO_RETRIES; ++index) {
-        EXPECT_EQ(calls[index].headers.at("X-Request-Id"), first) << index;
-        EXPECT_NE(calls[Request::IO_RETRIES + index].headers.at("X-Request-Id"), first) << index;
+        EXPECT_EQ(calls[index].headers.at(IDEMPOTENCY_KEY), first) << index;
+        EXPECT_NE(calls[Request::IO_RETRIES + index].headers.at(IDEMPOTENCY_KEY), first) << index;
     }
 
     // What held for that server does not for the next, even where its echo comes only after the change of address.
-    echoing.holdBack(true);
+    server.holdBack(true);
     manager().call(READS, {}, mCallback);
-    ASSERT_TRUE(mHost.pumpUntil([&] { return echoing.calls().size() > calls.size(); }));
+    ASSERT_TRUE(mHost.pumpUntil([&] { return server.calls().size() > calls.size(); }));
     manager().setGameServerURL(mServer.address());
-    echoing.holdBack(false);
+    server.holdBack(false);
     mHost.settle();
     EXPECT_EQ(exchange({R"({"data": {}})", 500}, {}, CHANGES), 1U);
     EXPECT_EQ(unknownOutcomes.calls(), 3);
 }
 
-// A client may send a request again by itself over a new connection when the one that it kept from an earlier request
-// turns out closed, which is what a server looks like that has done the request and then gone down.
-TEST_F(ServerManagerTest, AChangeIsNotSentAgainWhenTheConnectionThatItWentOverCloses) {
-    const ServerThatDiesAfterAChange server;
+// Tracing fronts send a request id back as a matter of course, and answer no repeat; nor does the server behind them.
+// Nor can a front that stops passing the server's replies on, whatever the server said before.
+TEST_F(ServerManagerTest, OnlyTheEchoOfItsKeyInTheLatestReplyLetsAChangeBeSentAgain) {
+    const std::string frontsId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    std::atomic<bool> isBehindFront = true;
+    const auto front = [&](const ScriptedServer::Call& call) {
+        const std::string traced = call.headers.contains("X-Request-Id") ? call.headers.at("X-Request-Id") : frontsId;
+        return ScriptedServer::Answer{
+            .body = "<html>Bad Gateway</html>", .status = 502, .headers = {{"X-Request-Id", traced}}};
+    };
+    ScriptedServer server([&](const ScriptedServer::Call& call) {
+        return isBehindFront ? front(call) : echoing(call, {R"({"data": {}})"});
+    });
     manager().setGameServerURL(server.address());
+    EXPECT_EQ(exchangeWith(server, CHANGES), 1U);
+    EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+
+    isBehindFront = false;
+    exchangeWith(server, READS);
+    ASSERT_TRUE(manager().recognisesRepeats());
+    isBehindFront = true;
+    EXPECT_EQ(exchangeWith(server, READS), static_cast<std::size_t>(Request::IO_RETRIES));
+    EXPECT_EQ(exchangeWith(server, CHANGES), 1U);
+    EXPECT_FALSE(manager().recognisesRepeats());
+}
+
+// A success cut short where its length was not announced reads like a whole one whose body does not parse.
+TEST_F(ServerManagerTest, ASuccessThatDoesNotParseIsAFailedTry) {
+    ScriptedServer server([](const ScriptedServer::Call& call) { return echoing(call, {R"({"data": {"po)"}); });
+    manager().setGameServerURL(server.address());
+    EXPECT_EQ(exchangeWith(server, CHANGES), static_cast<std::size_t>(Request::IO_RETRIES));
+    EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+}
+
+TEST_F(ServerManagerTest, EveryTryOfARequestGoesWithTheSessionOfTheFirst) {
+    ScriptedServer server([](const ScriptedServer::Call& call) { return echoing(call, {"", 500}); });
+    manager().setGameServerURL(server.address());
+    manager().setToken("first");
+    server.holdBack(true);
+    manager().call(CHANGES, {}, mCallback);
+    ASSERT_TRUE(mHost.pumpUntil([&] { return !server.calls().empty(); }));
+    manager().setToken("second"); // as a log-in to another account would
+    server.holdBack(false);
+    mHost.settle();
+    const std::vector<ScriptedServer::Call> calls = server.calls();
+    ASSERT_EQ(calls.size(), static_cast<std::size_t>(Request::IO_RETRIES));
+    for (const ScriptedServer::Call& call : calls) {
+        EXPECT_EQ(call.headers.at("X-Auth-Token"), "first");
+    }
+}
+
+// A client may send a request again by itself over a new connection when the one that it kept from an earlier request
+// turns out closed, which is what a server looks like that has done the request and then gone down. Only a server that
+// answers a repeat as the first may see that.
+TEST_F(ServerManagerTest, AChangeGoesOverAKeptConnectionOnlyToAServerThatAnswersRepeats) {
+    const KeepingServer dying({.diesAfterAChange = true});
+    manager().setGameServerURL(dying.address());
     exchange({}, {}, READS);
     ASSERT_EQ(mCodes, std::vector{0}) << "over a connection that stays open";
     exchange({}, {}, CHANGES);
     EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
-    EXPECT_EQ(server.changes(), 1);
+    EXPECT_EQ(dying.changes(), 1);
+
+    const KeepingServer echoingKeys({.echoesKeys = true});
+    manager().setGameServerURL(echoingKeys.address());
+    exchange({}, {}, READS);
+    exchange({}, {}, CHANGES);
+    EXPECT_EQ(mCodes, std::vector{0});
+    EXPECT_EQ(echoingKeys.connections(), 1);
 }
 
 TEST_F(ServerManagerTest, RunsFiveAtATimeAndCancelsWithTheOwner) {

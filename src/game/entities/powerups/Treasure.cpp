@@ -1,11 +1,7 @@
 #include "game/entities/powerups/Treasure.h"
 
-#include "enums/Resources.h"
 #include "game/profile/ProfileManager.h"
 #include "platform/Platform.h"
-#include "system/network/ServerManager.h"
-
-#include <nlohmann/json.hpp>
 
 namespace tobrik {
 namespace {
@@ -36,10 +32,9 @@ void Treasure::update(double delta) {
 }
 
 void Treasure::payOut() const {
-    ProfileManager::getInstance().addResource(mResource, 1);
-    Json change{{Resources::TOMATO, 0}, {Resources::MTX, 0}};
-    change[std::string(mResource)] = 1;
-    ServerManager::getInstance().call("games/delta", change);
+    ResourceBundle treasure;
+    treasure.setResource(mResource, 1);
+    ProfileManager::getInstance().add(treasure);
 }
 
 } // namespace tobrik
