@@ -80,8 +80,11 @@ TEST_P(LostReplyOfTest, AContinueCostsItsPriceOnceAndResurrects) {
 TEST_P(LostReplyOfTest, AfterAContinueWithoutAnswerTheNextCostsWhatIsShown) {
     startGame();
     mPeer->passIdempotencyKeys(false);
+    profile().add(ResourceBundle(Json{{Resources::MTX, 10}}));
     startRun();
     crash(10);
+    tap("uiMTXResurrect"); // the first two continues of a run cost the same
+    crash(20);
     const std::string firstPrice = textOf("uiMTXAmount");
     loseNextReply("games/continue", GetParam());
     tap("uiMTXResurrect");
@@ -145,6 +148,24 @@ std::string lossName(const testing::TestParamInfo<Loss>& info) {
 
 INSTANTIATE_TEST_SUITE_P(, LostReplyOfTest,
                          testing::Values(Loss::LATE, Loss::CUT, Loss::CUT_UNANNOUNCED, Loss::SERVER_ERROR), lossName);
+
+// Two dashes reach the server while the first reply to a read is on its way, and the read's second try comes after
+// them.
+TEST_F(LostReplyTest, AReadSentAgainShowsWhatTheAccountHoldsNow) {
+    startGame();
+    ASSERT_GE(tomatoes(), 2);
+    loseNextReply("games/player", Loss::LATE);
+    profile().updateResources();
+    for (int dash = 0; dash < 2; ++dash) {
+        EXPECT_TRUE(profile().pay(ResourceBundle(Json{{Resources::TOMATO, 1}})));
+    }
+    settle();
+    EXPECT_EQ(mPeer->callsTo("games/player"), 3) << "the start's, and two tries";
+    const int shown = tomatoes();
+    profile().updateResources();
+    settle();
+    EXPECT_EQ(tomatoes(), shown) << "as the server holds it";
+}
 
 TEST_F(LostReplyTest, WhatChangesNothingIsAskedAgainUntilItsFifthTry) {
     startGame();
