@@ -38,16 +38,14 @@ public:
         SERVER, ///< kept apart for each game server, as everything about an account must be
     };
 
-    /// What the members of a store must be. A file that holds others is damaged, like one that does not parse.
-    enum class Members {
-        ANY,
-        TEXTS, ///< as secrets are
-    };
+    /// Whether an object is what the store could have saved. A file that holds another is damaged, like one that does
+    /// not parse, so that a spare that is whole stands in for it. Null takes any object.
+    using WholeCheck = bool (*)(const nlohmann::ordered_json& data);
 
     virtual ~LocalStorage() = default;
 
-    /// Everybody who opens a store gets the same object, whose members are those that the first asked for.
-    virtual LocalStore& open(std::string_view name, Scope scope, Members members = Members::ANY) = 0;
+    /// Everybody who opens a store gets the same object, whose copies were read with the check of the first.
+    virtual LocalStore& open(std::string_view name, Scope scope, WholeCheck isWhole = nullptr) = 0;
 };
 
 } // namespace tobrik::platform

@@ -24,11 +24,11 @@ private:
 
 } // namespace
 
-platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, Members members) {
+platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
     std::unique_ptr<platform::LocalStore>& store =
         mStores[std::string(name) + (scope == Scope::DEVICE ? "/device" : "")];
     if (!store) {
-        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, members));
+        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, isWhole));
     }
     return *store;
 }

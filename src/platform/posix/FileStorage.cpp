@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,9 +12,8 @@
 namespace tobrik::platform {
 namespace {
 
-bool holds(const Json& data, LocalStorage::Members members) {
-    return data.is_object() && (members == LocalStorage::Members::ANY ||
-                                std::ranges::all_of(data, [](const Json& member) { return member.is_string(); }));
+bool holds(const Json& data, LocalStorage::WholeCheck isWhole) {
+    return data.is_object() && (!isWhole || isWhole(data));
 }
 
 /// One of the files of a store.
@@ -23,13 +21,13 @@ class Copy final {
 public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
-    /// A file that holds no JSON object of such members is set aside. One that cannot be opened may be whole: it stays
-    /// where it is.
-    std::optional<Json> read(LocalStorage::Members members) {
+    /// A file that holds no JSON object that the check takes is set aside. One that cannot be opened may be whole: it
+    /// stays where it is.
+    std::optional<Json> read(LocalStorage::WholeCheck isWhole) {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
         auto stored = json::parse(asText(file.bytes));
-        if (stored && holds(*stored, members)) {
+        if (stored && holds(*stored, isWhole)) {
             mOnDisk = asText(file.bytes);
             return stored;
         }
@@ -81,10 +79,12 @@ private:
 /// Kept twice, since the stores are the only key to a guest's account.
 class FileStore final : public LocalStore {
 public:
-    FileStore(const std::string& path, LocalStorage::Members members)
+    FileStore(const std::string& path, LocalStorage::WholeCheck isWhole)
         : mPath(path), mMain(path), mSpare(path + ".spare") {
-        const std::optional<Json> main = mMain.read(members);
-        const std::optional<Json> spare = mSpare.read(members);
+        // Both are checked before the flush that renews one from the other, so that a damaged copy never goes over a
+        // whole one.
+        const std::optional<Json> main = mMain.read(isWhole);
+        const std::optional<Json> spare = mSpare.read(isWhole);
         if (main || spare) {
             mData = main ? *main : *spare;
             flush(); // renews a copy that is lost or behind
@@ -129,12 +129,12 @@ private:
 
 } // namespace
 
-LocalStore& FileStorage::open(std::string_view name, Scope scope, Members members) {
+LocalStore& FileStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
     const std::string path =
         (scope == Scope::DEVICE ? mDeviceFolder : mServerFolder) + "/" + std::string(name) + ".json";
     std::unique_ptr<LocalStore>& store = mStores[path];
     if (!store) {
-        store = std::make_unique<FileStore>(path, members);
+        store = std::make_unique<FileStore>(path, isWhole);
     }
     return *store;
 }
