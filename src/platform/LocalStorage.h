@@ -24,10 +24,6 @@ public:
 
     /// Why the store cannot be saved, naming its file and the system's reason; empty while it can.
     virtual std::string failure() const = 0;
-
-    /// For data that reads but cannot be right: sets it aside as a file that cannot be read is set aside, and empties
-    /// the store.
-    virtual void setDamagedAside() = 0;
 };
 
 /// The stores of this player.

@@ -46,8 +46,6 @@ public:
         mOnDisk.clear();
     }
 
-    bool isOnDisk() const { return !mOnDisk.empty(); }
-
     /// Gives why, if it fails.
     std::string write(const std::string& text) {
         if (text != mOnDisk) {
@@ -109,15 +107,6 @@ public:
     bool setAside(const Json& data) override { return writeFileAside(mPath, ".replaced", json::dump(data)); }
 
     std::string failure() const override { return mFailure; }
-
-    void setDamagedAside() override {
-        for (Copy* copy : {&mMain, &mSpare}) {
-            if (copy->isOnDisk()) {
-                copy->setAside();
-            }
-        }
-        mData = Json::object();
-    }
 
 private:
     const std::string mPath;

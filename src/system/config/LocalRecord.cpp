@@ -76,10 +76,6 @@ bool LocalRecord::setAside(const Json& record) {
     return store().setAside(copy);
 }
 
-void LocalRecord::setDamagedAside() {
-    store().setDamagedAside();
-}
-
 void LocalRecord::reportFailure(std::string_view reason) {
     if (!std::exchange(sIsFailing, true)) {
         Console::log("Playing without saving: " + std::string(reason.empty() ? "the record cannot be saved" : reason));

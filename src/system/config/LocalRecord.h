@@ -33,10 +33,6 @@ public:
     /// whether it reached the disk.
     static bool setAside(const Json& record);
 
-    /// Keeps the store aside, as one that does not read is kept, for a record that reads but cannot be right; the
-    /// record and everything beside it then start empty.
-    static void setDamagedAside();
-
     /// Says why a save failed, naming the file, unless a failure has been said since the last save that worked.
     static void reportFailure(std::string_view reason);
 };
