@@ -24,10 +24,6 @@ public:
 
     /// Why the store cannot be saved, naming its file and the system's reason; empty while it can.
     virtual std::string failure() const = 0;
-
-    /// For data that reads but cannot be right: sets it aside as a file that cannot be read is set aside, and empties
-    /// the store.
-    virtual void setDamagedAside() = 0;
 };
 
 /// The stores of this player.
@@ -38,16 +34,14 @@ public:
         SERVER, ///< kept apart for each game server, as everything about an account must be
     };
 
-    /// What the members of a store must be. A file that holds others is damaged, like one that does not parse.
-    enum class Members {
-        ANY,
-        TEXTS, ///< as secrets are
-    };
+    /// Whether an object is what the store could have saved. A file that holds another is damaged, like one that does
+    /// not parse, so that a spare that is whole stands in for it. Null takes any object.
+    using WholeCheck = bool (*)(const nlohmann::ordered_json& data);
 
     virtual ~LocalStorage() = default;
 
-    /// Everybody who opens a store gets the same object, whose members are those that the first asked for.
-    virtual LocalStore& open(std::string_view name, Scope scope, Members members = Members::ANY) = 0;
+    /// Everybody who opens a store gets the same object, whose copies were read with the check of the first.
+    virtual LocalStore& open(std::string_view name, Scope scope, WholeCheck isWhole = nullptr) = 0;
 };
 
 } // namespace tobrik::platform

@@ -15,7 +15,6 @@ public:
     bool flush() override { return mStorage.mayWrite() && mStore.flush(); }
     bool setAside(const nlohmann::ordered_json& data) override { return mStorage.mayWrite() && mStore.setAside(data); }
     std::string failure() const override { return mStorage.writesLeft == 0 ? "stopped" : mStore.failure(); }
-    void setDamagedAside() override { mStore.setDamagedAside(); }
 
 private:
     StoppableStorage& mStorage;
@@ -24,11 +23,11 @@ private:
 
 } // namespace
 
-platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, Members members) {
+platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
     std::unique_ptr<platform::LocalStore>& store =
         mStores[std::string(name) + (scope == Scope::DEVICE ? "/device" : "")];
     if (!store) {
-        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, members));
+        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, isWhole));
     }
     return *store;
 }

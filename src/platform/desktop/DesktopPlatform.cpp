@@ -21,6 +21,9 @@
 #include "platform/sdl/SdlStage.h"
 #include "platform/secret/KeyringCredentialStore.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -33,6 +36,11 @@ using Clock = FramePacer::Clock;
 constexpr const char* FONT_PATH = "embedded/font.ttf";
 constexpr const char* ICON_PATH = "embedded/icon.png";
 constexpr const char* CREDENTIALS_STORE = "credentials";
+
+/// Secrets are texts, so a file of them that holds anything else has been damaged.
+bool holdsOnlyTexts(const nlohmann::ordered_json& data) {
+    return std::ranges::all_of(data, [](const nlohmann::ordered_json& member) { return member.is_string(); });
+}
 
 // The HTTP client cannot end the loop's sleep, and a signal that reaches another thread does not.
 constexpr std::uint32_t MAX_SLEEP_WITH_TRANSFERS = 3; // milliseconds
@@ -137,7 +145,7 @@ bool DesktopPlatform::isBusy() const {
 
 CredentialStore& DesktopPlatform::credentials() {
     if (!mBackends->credentials) {
-        LocalStore& file = storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER, LocalStorage::Members::TEXTS);
+        LocalStore& file = storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER, holdsOnlyTexts);
         if (mOptions.headless) {
             mBackends->credentials = std::make_unique<FileCredentialStore>(file);
         } else {

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,9 +12,8 @@
 namespace tobrik::platform {
 namespace {
 
-bool holds(const Json& data, LocalStorage::Members members) {
-    return data.is_object() && (members == LocalStorage::Members::ANY ||
-                                std::ranges::all_of(data, [](const Json& member) { return member.is_string(); }));
+bool holds(const Json& data, LocalStorage::WholeCheck isWhole) {
+    return data.is_object() && (!isWhole || isWhole(data));
 }
 
 /// One of the files of a store.
@@ -23,13 +21,13 @@ class Copy final {
 public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
-    /// A file that holds no JSON object of such members is set aside. One that cannot be opened may be whole: it stays
-    /// where it is.
-    std::optional<Json> read(LocalStorage::Members members) {
+    /// A file that holds no JSON object that the check takes is set aside. One that cannot be opened may be whole: it
+    /// stays where it is.
+    std::optional<Json> read(LocalStorage::WholeCheck isWhole) {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
         auto stored = json::parse(asText(file.bytes));
-        if (stored && holds(*stored, members)) {
+        if (stored && holds(*stored, isWhole)) {
             mOnDisk = asText(file.bytes);
             return stored;
         }
@@ -47,8 +45,6 @@ public:
         }
         mOnDisk.clear();
     }
-
-    bool isOnDisk() const { return !mOnDisk.empty(); }
 
     /// Gives why, if it fails.
     std::string write(const std::string& text) {
@@ -81,10 +77,12 @@ private:
 /// Kept twice, since the stores are the only key to a guest's account.
 class FileStore final : public LocalStore {
 public:
-    FileStore(const std::string& path, LocalStorage::Members members)
+    FileStore(const std::string& path, LocalStorage::WholeCheck isWhole)
         : mPath(path), mMain(path), mSpare(path + ".spare") {
-        const std::optional<Json> main = mMain.read(members);
-        const std::optional<Json> spare = mSpare.read(members);
+        // Both are checked before the flush that renews one from the other, so that a damaged copy never goes over a
+        // whole one.
+        const std::optional<Json> main = mMain.read(isWhole);
+        const std::optional<Json> spare = mSpare.read(isWhole);
         if (main || spare) {
             mData = main ? *main : *spare;
             flush(); // renews a copy that is lost or behind
@@ -110,15 +108,6 @@ public:
 
     std::string failure() const override { return mFailure; }
 
-    void setDamagedAside() override {
-        for (Copy* copy : {&mMain, &mSpare}) {
-            if (copy->isOnDisk()) {
-                copy->setAside();
-            }
-        }
-        mData = Json::object();
-    }
-
 private:
     const std::string mPath;
     Copy mMain;
@@ -129,12 +118,12 @@ private:
 
 } // namespace
 
-LocalStore& FileStorage::open(std::string_view name, Scope scope, Members members) {
+LocalStore& FileStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
     const std::string path =
         (scope == Scope::DEVICE ? mDeviceFolder : mServerFolder) + "/" + std::string(name) + ".json";
     std::unique_ptr<LocalStore>& store = mStores[path];
     if (!store) {
-        store = std::make_unique<FileStore>(path, members);
+        store = std::make_unique<FileStore>(path, isWhole);
     }
     return *store;
 }

@@ -8,13 +8,13 @@
 namespace tobrik::platform {
 
 /// Keeps each store in a JSON file of its own, with a spare copy beside it that stands in if the file is lost. A file
-/// that cannot be read is set aside, never written over.
+/// that cannot be read, or that holds what the store could not have saved, is set aside, never written over.
 class FileStorage final : public LocalStorage {
 public:
     FileStorage(std::string deviceFolder, std::string serverFolder)
         : mDeviceFolder(std::move(deviceFolder)), mServerFolder(std::move(serverFolder)) {}
 
-    LocalStore& open(std::string_view name, Scope scope, Members members = Members::ANY) override;
+    LocalStore& open(std::string_view name, Scope scope, WholeCheck isWhole = nullptr) override;
 
 private:
     std::string mDeviceFolder;

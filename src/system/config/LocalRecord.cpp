@@ -6,13 +6,36 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 namespace tobrik {
 namespace {
 
+constexpr std::array LOGIN{LocalRecord::USER_LOGIN_NAME, LocalRecord::CREDENTIALS, LocalRecord::PASSWORD,
+                           LocalRecord::FACEBOOK_TOKEN};
+
 bool sIsFailing = false; // and has said so
 
+/// Whether the record's login has the types that a save gives it. A record may lack any of it, but one in which it has
+/// other types has been damaged, and would be taken for one without a login.
+bool isWhole(const Json& record) {
+    const auto isText = [&](const char* key) {
+        const Json& value = json::member(record, key);
+        return value.is_null() || value.is_string();
+    };
+    return record.is_object() && std::ranges::all_of(LOGIN, isText);
+}
+
+/// The batch loader opens the store before the record's key is set, so every record in it is checked. One that is no
+/// object at all would read as no record, and the new guest's save would then go over the spare as well.
+bool holdsWholeRecords(const Json& data) {
+    return std::ranges::all_of(data, isWhole);
+}
+
 platform::LocalStore& store() {
-    return Platform::get().storage().open(LocalRecord::STORE_NAME, platform::LocalStorage::Scope::SERVER);
+    return Platform::get().storage().open(LocalRecord::STORE_NAME, platform::LocalStorage::Scope::SERVER,
+                                          holdsWholeRecords);
 }
 
 std::string key() {
@@ -51,10 +74,6 @@ bool LocalRecord::setAside(const Json& record) {
     Json copy = store().data();
     copy[key()] = record;
     return store().setAside(copy);
-}
-
-void LocalRecord::setDamagedAside() {
-    store().setDamagedAside();
 }
 
 void LocalRecord::reportFailure(std::string_view reason) {

@@ -13,10 +13,17 @@ public:
 
     static constexpr std::string_view STORE_NAME = "Fenwold";
 
+    /// The members of a record that hold its login; a save writes each as a text or null, if at all.
+    static constexpr const char* USER_LOGIN_NAME = "userLoginName";
+    static constexpr const char* CREDENTIALS = "credentials";
+    static constexpr const char* PASSWORD = "password";
+    static constexpr const char* FACEBOOK_TOKEN = "facebookToken";
+
     /// The record's key, which the account layer sets. Until it has, the key is "null".
     static inline std::string sContext;
 
-    /// An empty object if no record is stored.
+    /// An empty object if no record is stored. The store holds no record whose login has other types: it takes such a
+    /// copy for damage, as it takes one that does not parse.
     static Json read();
 
     /// Returns whether the record reached the disk. If not, what is stored stays as it was, and the reason is said.
@@ -25,10 +32,6 @@ public:
     /// Keeps a copy of the store, with this record in place of the current one, that nothing writes over. Returns
     /// whether it reached the disk.
     static bool setAside(const Json& record);
-
-    /// Keeps the store aside, as one that does not read is kept, for a record that reads but cannot be right; the
-    /// record and everything beside it then start empty.
-    static void setDamagedAside();
 
     /// Says why a save failed, naming the file, unless a failure has been said since the last save that worked.
     static void reportFailure(std::string_view reason);

@@ -542,39 +542,65 @@ const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
 INSTANTIATE_TEST_SUITE_P(, RegistrationOutcomeTest, testing::ValuesIn(REGISTRATION_OUTCOMES),
                          [](const auto& info) { return info.param.name; });
 
-/// What both copies of the record are turned into; a folder if there is no content. A member that is named instead
-/// becomes a number in the record, which reads but has the wrong shape.
+/// What a copy of the record is turned into; a folder if there is no content. A place that is named instead, as a
+/// pointer into the store, becomes a number, which reads but has the wrong shape.
 struct Damage {
     const char* name;
     std::optional<std::string> content;
-    const char* numberInPlaceOf = nullptr;
+    const char* numberAt = nullptr;
 };
 
 class UnreadableRecordTest : public StartUpLoginTest, public testing::WithParamInterface<Damage> {};
 
-// The record that takes the place of one that cannot be read leaves the old one's credentials, so that the old record
-// logs in again once it is mended.
-TEST_P(UnreadableRecordTest, KeepsTheCredentialsOfTheRecordThatItReplaces) {
-    queueReply(CREATE, R"({"data": {"_id": "first", "name": "Guest1", "token": "first-session"}})");
+// A damaged copy, whatever the damage, leaves the other to stand in. The record that takes the place of two leaves the
+// old one's credentials, so that the old record logs in again once it is mended.
+TEST_P(UnreadableRecordTest, TheSpareStandsInOrElseTheNewGuestLeavesTheOldCredentials) {
+    const char* const first = R"({"data": {"_id": "first", "name": "Guest1", "token": "first-session"}})";
+    queueReply(CREATE, first);
     startUp();
+    profile().add(ResourceBundle(Json{{"tomato", 700}}));
+    profile().writeLocalData();
     const std::string password = profile().getPassword();
     const std::string whole = plainRecord();
-    for (const char* file : {"server/Fenwold.json", "server/Fenwold.json.spare"}) {
-        if (const char* member = GetParam().numberInPlaceOf) {
-            Json damaged = Json::parse(whole);
-            damaged["Tobrik V0.01"][member] = 5;
-            mUserFolder.write(file, damaged.dump());
-        } else if (const auto& content = GetParam().content) {
-            mUserFolder.write(file, *content == "cut" ? whole.substr(0, whole.size() / 2) : *content);
-        } else {
+    const bool isFolder = !GetParam().numberAt && !GetParam().content;
+    std::string damaged;
+    if (const char* place = GetParam().numberAt) {
+        Json record = Json::parse(whole);
+        record[Json::json_pointer(place)] = 5;
+        damaged = record.dump();
+    } else if (const auto& content = GetParam().content) {
+        damaged = *content == "cut" ? whole.substr(0, whole.size() / 2) : *content;
+    }
+    const auto damage = [&](const char* file) {
+        mHost.reset();
+        if (isFolder) {
             std::filesystem::remove(mUserFolder.path(file));
             std::filesystem::create_directory(mUserFolder.path(file));
+        } else {
+            mUserFolder.write(file, damaged);
         }
+    };
+
+    damage("server/Fenwold.json");
+    launch(mServer.address());
+    queueReply(LOGIN, first);
+    startUp();
+    EXPECT_EQ(profile().getID(), "first");
+    EXPECT_EQ(profile().getResource("tomato"), 700);
+    EXPECT_THAT(lastSent(LOGIN), testing::HasSubstr('"' + password + '"'));
+    EXPECT_TRUE(std::filesystem::exists(mUserFolder.path("server/Fenwold.json.broken")));
+    if (!isFolder) {
+        EXPECT_EQ(mUserFolder.read("server/Fenwold.json.broken"), damaged) << "the damaged copy is kept as it was";
+    }
+
+    for (const char* file : {"server/Fenwold.json", "server/Fenwold.json.spare"}) {
+        damage(file);
     }
     launch(mServer.address());
     queueReply(CREATE, NEW_USER);
     startUp();
     EXPECT_EQ(profile().getID(), "new");
+    EXPECT_TRUE(std::filesystem::exists(mUserFolder.path("server/Fenwold.json.broken2")));
     EXPECT_TRUE(std::filesystem::exists(mUserFolder.path("server/Fenwold.json.spare.broken")))
         << "both copies are kept";
 
@@ -590,8 +616,9 @@ const Damage DAMAGES[] = {
     {"Folder", std::nullopt},
     {"List", "[1, 2]"},
     {"InvalidUtf8", "{\"userID\": \"\xff\"}"},
-    {"LoginNameANumber", {}, "userLoginName"},
-    {"CredentialsANumber", {}, "credentials"},
+    {"LoginNameANumber", {}, "/Tobrik V0.01/userLoginName"},
+    {"CredentialsANumber", {}, "/Tobrik V0.01/credentials"},
+    {"RecordANumber", {}, "/Tobrik V0.01"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableRecordTest, testing::ValuesIn(DAMAGES),

@@ -49,18 +49,6 @@ bool isPendingLogin(const Json& pending) {
            json::member(pending, RecordStore::CREDENTIALS).is_string();
 }
 
-/// Whether the stored record's login has the types that a save gives it. A record may lack any of it, but one in which
-/// it has other types has been damaged, and would be taken for one without a login.
-bool isWhole(const Json& stored) {
-    for (const char* key :
-         {RecordStore::USER_LOGIN_NAME, RecordStore::CREDENTIALS, RecordStore::PASSWORD, RecordStore::FACEBOOK_TOKEN}) {
-        if (const Json& value = json::member(stored, key); !value.is_null() && !value.is_string()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// Leaves the stored record's kept logins that can be tried, the one that an older game kept last. One of another
 /// shape could never be tried, and is no reason to give up the record's own login.
 void takeKeptLogins(Json& stored) {
@@ -102,12 +90,6 @@ std::string RecordStore::newKeys(std::string_view start) const {
 void RecordStore::read(Json& record) {
     Json stored = LocalRecord::read();
     if (stored.empty()) {
-        return;
-    }
-    if (!isWhole(stored)) {
-        // Like a record that cannot be read, it is kept to be mended, and its keys are left alone: they may hold the
-        // only password there is.
-        LocalRecord::setDamagedAside();
         return;
     }
     takeKeptLogins(stored);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/config/LocalRecord.h"
 #include "system/utils/Json.h"
 
 #include <array>
@@ -19,13 +20,13 @@ namespace tobrik {
 /// keys of their own as well, which nothing removes.
 class RecordStore final {
 public:
-    static constexpr const char* USER_LOGIN_NAME = "userLoginName";
-    static constexpr const char* PASSWORD = "password";
-    static constexpr const char* FACEBOOK_TOKEN = "facebookToken";
+    static constexpr const char* USER_LOGIN_NAME = LocalRecord::USER_LOGIN_NAME;
+    static constexpr const char* PASSWORD = LocalRecord::PASSWORD;
+    static constexpr const char* FACEBOOK_TOKEN = LocalRecord::FACEBOOK_TOKEN;
 
     /// In a stored record or a copy: the start of its credentials' keys in protected storage. A record that lacks it
     /// was written before the keys were kept apart, and has its credentials under the record's own key.
-    static constexpr const char* CREDENTIALS = "credentials";
+    static constexpr const char* CREDENTIALS = LocalRecord::CREDENTIALS;
 
     /// In the record: the logins that registrations were sent with, oldest first, each of which the server may have
     /// taken up before the record could be saved. Each has its `USER_LOGIN_NAME`, the start of its password's keys
@@ -41,8 +42,7 @@ public:
         std::string password;
     };
 
-    /// Copies everything that is stored into the record, whose other keys keep their values. A stored record whose
-    /// login has the wrong types is damaged: it is set aside like a file that cannot be read, and nothing is copied.
+    /// Copies everything that is stored into the record, whose other keys keep their values.
     void read(Json& record);
 
     /// Asks again for the credentials that could not be read, and tells whether the record now has all there are.
