@@ -54,6 +54,7 @@ public:
     /// Whether the request with this id was first sent only after this one's last try, so that a server that does
     /// requests in the order in which they come did it after this one.
     bool precedes(int laterID) const { return laterID > mNewestSentAtLastTry; }
+
     const std::string& getFunctionName() const { return mFunctionName; }
     const Json& getParams() const { return *mParams; }
     const std::any& getAdditional() const { return mAdditionalData; }
