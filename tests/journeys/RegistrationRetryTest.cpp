@@ -22,8 +22,8 @@ protected:
     LossyPeer mPeer{mServer.address()};
 };
 
-// On a server that does not know request ids, the first try has reached the server, which then refuses the second: the
-// account is no guest any more.
+// On a server that does not know idempotency keys, the first try has reached the server, which then refuses the second:
+// the account is no guest any more.
 TEST_F(RegistrationRetryTest, ARetryWithOtherDetailsLeavesTheAccountThatTheFirstTryRegistered) {
     mPeer.passIdempotencyKeys(false);
     relaunch();

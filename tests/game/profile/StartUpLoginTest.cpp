@@ -27,7 +27,8 @@ constexpr const char* OTHER_REPLY = R"({"data": {"position": 3, "isRecord": true
 constexpr const char* WRONG_PASSWORD = R"({"error": {"code": 4}})";
 constexpr const char* ACCOUNT_GONE = R"({"error": {"code": 5}})";
 constexpr const char* BAD_TOKEN = R"({"error": {"code": 10}})";
-constexpr const char* NO_ANSWER = R"({"error": {"code": 8}})"; // what the game hears when the server is away
+constexpr const char* SERVER_TROUBLE = R"({"error": {"code": 8}})"; // ends even a request that may be sent again
+constexpr const char* GARBLED = "<html>";                           // no reply of ours: tried again where that is safe
 
 /// While it lives, no file can grow beyond so many bytes.
 class FullDisk final {
@@ -67,7 +68,7 @@ struct Branch {
 
 const Branch BRANCHES[] = {
     {.name = "FirstStart", .exchanges = {{CREATE, "password", NEW_USER}}, .loggedInAs = "new"},
-    {.name = "FirstStartOffline", .exchanges = {{CREATE, "", NO_ANSWER}}},
+    {.name = "FirstStartOffline", .exchanges = {{CREATE, "", SERVER_TROUBLE}}},
     {.name = "StoredLogin", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "secret", OLD_USER}}, .loggedInAs = "old"},
     {.name = "StoredLoginRefused",
      .stored = Stored::LOGIN,
@@ -77,7 +78,7 @@ const Branch BRANCHES[] = {
      .stored = Stored::LOGIN,
      .exchanges = {{LOGIN, "", ACCOUNT_GONE}, {CREATE, "", NEW_USER}},
      .loggedInAs = "new"},
-    {.name = "StoredLoginOffline", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", NO_ANSWER}}},
+    {.name = "StoredLoginOffline", .stored = Stored::LOGIN, .exchanges = {{LOGIN, "", SERVER_TROUBLE}}},
     {.name = "StoredLoginWithWrongParams",
      .stored = Stored::LOGIN,
      .exchanges = {{LOGIN, "", R"({"error": {"code": 1}})"}}},
@@ -100,7 +101,7 @@ const Branch BRANCHES[] = {
      .stored = Stored::SOCIAL_TOKEN,
      .exchanges = {{SOCIAL_LOGIN, "issued", OLD_USER}},
      .loggedInAs = "old"},
-    {.name = "SocialTokenOffline", .stored = Stored::SOCIAL_TOKEN, .exchanges = {{SOCIAL_LOGIN, "", NO_ANSWER}}},
+    {.name = "SocialTokenOffline", .stored = Stored::SOCIAL_TOKEN, .exchanges = {{SOCIAL_LOGIN, "", SERVER_TROUBLE}}},
     {.name = "ExpiredTokenRenewed",
      .stored = Stored::SOCIAL_TOKEN,
      .popUpResult = 0,
@@ -119,7 +120,10 @@ const Branch BRANCHES[] = {
      .inCanvas = true,
      .exchanges = {{SOCIAL_LOGIN, "", BAD_TOKEN}, {CREATE, "", NEW_USER}, {SOCIAL_REGISTER, "fresh", NEW_USER}},
      .loggedInAs = "new"},
-    {.name = "CanvasOffline", .stored = Stored::LOGIN, .inCanvas = true, .exchanges = {{SOCIAL_LOGIN, "", NO_ANSWER}}},
+    {.name = "CanvasOffline",
+     .stored = Stored::LOGIN,
+     .inCanvas = true,
+     .exchanges = {{SOCIAL_LOGIN, "", SERVER_TROUBLE}}},
 };
 
 class StartUpLoginTest : public test::ProfileFixture {
@@ -445,7 +449,7 @@ TEST_F(StartUpLoginTest, ARefusedRetryKeepsTheLoginOfATryWhoseOutcomeIsUnknown) 
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
     const auto registerAda = [](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); };
-    queueReply("user/register", NO_ANSWER);
+    queueReply("user/register", GARBLED);
     queueReply("user/register", R"({"error": {"code": 3}})");
     EXPECT_EQ(outcomeOf(registerAda), Errors::NO_CONNECTION);
     EXPECT_EQ(outcomeOf(registerAda), Errors::USER_ALREADY_EXISTS);
@@ -462,7 +466,7 @@ TEST_F(StartUpLoginTest, TriesEveryKeptLoginInTurnAndForgetsTheOthersOnceOneWork
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
     for (const char* email : {"ada@cave.org", "bob@cave.org"}) {
-        queueReply("user/register", NO_ANSWER);
+        queueReply("user/register", GARBLED);
         EXPECT_EQ(outcomeOf([email](auto& done) { profile().registerUser("Ada", email, email, done); }),
                   Errors::NO_CONNECTION);
     }
@@ -489,7 +493,7 @@ class StoppedKeepingTest : public StartUpLoginTest, public testing::WithParamInt
 TEST_P(StoppedKeepingTest, LeavesTheLoginKeptBeforeIt) {
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     startUp();
-    queueReply("user/register", NO_ANSWER);
+    queueReply("user/register", GARBLED);
     EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
               Errors::NO_CONNECTION);
     mHost->storage().writesLeft = GetParam();
@@ -516,7 +520,7 @@ TEST_F(StartUpLoginTest, AGuestPutBackLogsInWithTheLoginThatItKept) {
     queueReply(CREATE, R"({"data": {"_id": "guest", "name": "Guest1", "token": "guest-session"}})");
     queueReply(CREATE, NEW_USER);
     startUp();
-    queueReply("user/register", NO_ANSWER);
+    queueReply("user/register", GARBLED);
     EXPECT_EQ(outcomeOf([](auto& done) { profile().registerUser("Ada", "ada@cave.org", "digest", done); }),
               Errors::NO_CONNECTION);
     EXPECT_EQ(outcomeOf([](auto& done) { profile().createUser(done); }), 0);
@@ -535,7 +539,7 @@ const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
     {"WrongParams", R"({"error": {"code": 1}})", false},
     {"EntityExists", R"({"error": {"code": 7}})", false},
     {"NoConnectionCode", R"({"error": {"code": 8}})", true},
-    {"Garbled", NO_ANSWER, true},
+    {"Garbled", GARBLED, true},
     {"WithoutId", R"({"data": {"isRegistered": true}})", true},
 };
 
@@ -811,7 +815,11 @@ TEST_P(FailedGuestTest, LeavesTheAccountAsItWas) {
         Settings::get().requestTimeout = 0.02;
         mServer.holdBack(true);
         break;
-    case Fault::GARBLED_REPLY: queueReply(CREATE, NO_ANSWER); break;
+    case Fault::GARBLED_REPLY:
+        for (int tries = 0; tries < Request::IO_RETRIES; ++tries) {
+            queueReply(CREATE, GARBLED);
+        }
+        break;
     case Fault::NO_CONNECTION_CODE: queueReply(CREATE, R"({"error": {"code": 8}})"); break;
     }
     test::Listener<XEvent&> renamed;
