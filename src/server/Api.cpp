@@ -54,7 +54,8 @@ std::string Api::errorReply(int code) {
 }
 
 const Api::Function& Api::findFunction(std::string_view name) {
-    // A call that logs in opens a session of its own, so like a read it is answered afresh.
+    // Only a player's calls are kept. Of those that need no token, the game sends the logins, the new guest and the
+    // configuration again freely, as a second try merely opens another session or makes a guest whom nobody uses.
     static constexpr Function FUNCTIONS[] = {
         {"user/create", Access::ANYONE, &Api::createUser, Effect::READ},
         {"user/login", Access::ANYONE, &Api::logIn, Effect::READ},

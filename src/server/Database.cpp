@@ -56,8 +56,8 @@ constexpr const char* SCHEMA = R"sql(
 )sql";
 
 // Added after the first version, so a file of that version gains it when it is opened. It needs no new version, since
-// a server that does not know it leaves it alone. The table of an earlier form goes: its replies were kept without
-// the calls that a repeat must match, and the few that a client might still ask for are not worth answering wrongly.
+// a server that does not know it leaves it alone. The table of an earlier form, whose replies were kept without the
+// calls that a repeat must match, is left alone in turn: an older server may still be using the file.
 constexpr const char* REPLIES_TABLE = R"sql(
     CREATE TABLE IF NOT EXISTS kept_replies (
         user INTEGER NOT NULL REFERENCES users,
@@ -69,7 +69,6 @@ constexpr const char* REPLIES_TABLE = R"sql(
         PRIMARY KEY (user, request_key)
     );
     CREATE INDEX IF NOT EXISTS kept_replies_by_age ON kept_replies (done_s);
-    DROP TABLE IF EXISTS replies;
 )sql";
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "enums/Errors.h"
 #include "server/Api.h"
+#include "server/Replies.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -46,10 +47,10 @@ httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, h
 }
 
 // Which tells the client that we recognise a repeat of its change, so that it may send one. A header of tracing, which
-// a proxy would echo without knowing repeats, could not tell it that.
+// a proxy would echo without knowing repeats, could not tell it that; nor may we echo a key that we would not keep.
 void echoKey(const httplib::Request& request, httplib::Response& response) {
-    if (request.has_header(IDEMPOTENCY_KEY)) {
-        response.set_header(IDEMPOTENCY_KEY, request.get_header_value(IDEMPOTENCY_KEY));
+    if (const std::string key = request.get_header_value(IDEMPOTENCY_KEY); Replies::isKey(key)) {
+        response.set_header(IDEMPOTENCY_KEY, key);
     }
 }
 

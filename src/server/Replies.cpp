@@ -47,7 +47,8 @@ std::optional<std::string> Replies::find(UserId user, const Request& request) {
 void Replies::remember(UserId user, const Request& request, std::string_view reply) {
     const std::int64_t now = nowS();
     mDatabase.change("DELETE FROM kept_replies WHERE done_s <= ?", now - KEPT_S);
-    mDatabase.change("INSERT INTO kept_replies (user, request_key, function, body_digest, reply, done_s) "
+    // Replaces a row that the clock, set back meanwhile, let neither the search nor the clean-up see.
+    mDatabase.change("INSERT OR REPLACE INTO kept_replies (user, request_key, function, body_digest, reply, done_s) "
                      "VALUES (?, ?, ?, ?, ?, ?)",
                      user, std::string(request.key), std::string(request.function), Secrets::digest(request.body),
                      std::string(reply), now);

@@ -69,7 +69,7 @@ protected:
     }
 
     /// The reply's body. Like the game, it sends each request with a key of its own unless it is given one, and the
-    /// reply must echo the key; a tracing id that goes with it is no concern of the server.
+    /// reply must echo the key if the server can keep it; a tracing id that goes with it is no concern of the server.
     json post(const std::string& function, std::string_view body, std::string key = "") const {
         if (key.empty()) {
             key = fmt::format("{:032x}", mKeys++);
@@ -79,7 +79,7 @@ protected:
         const auto reply =
             httplib::Client(mAddress).Post("/api/" + function, headers, std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
-        EXPECT_EQ(reply ? reply->get_header_value("Idempotency-Key") : "", key) << function;
+        EXPECT_EQ(reply ? reply->get_header_value("Idempotency-Key") : "", key.size() <= 64 ? key : "") << function;
         EXPECT_FALSE(reply && reply->has_header("X-Request-Id")) << function;
         return reply ? json::parse(reply->body) : json();
     }
@@ -546,7 +546,7 @@ TEST_F(GameServerTest, ARepeatedChangeIsAnsweredAsBeforeAndChangesNothing) {
     post("games/delta", pay, "late");
     EXPECT_EQ(funds(), funds(8, 0));
 
-    // A key beyond the limit is not kept at all.
+    // A key beyond the limit is not kept at all, and not sent back.
     for (int repeat = 0; repeat < 2; ++repeat) {
         post("games/delta", pay, std::string(65, 'x'));
     }
@@ -602,7 +602,9 @@ TEST_F(GameServerTest, ADatabaseFromBeforeRepeatsWereKnownOpensAndLearnsThem) {
         EXPECT_EQ(post("games/delta", R"({"tomato": -1, "mtx": 0})", "a"), R"({"data": {}})"_json);
         EXPECT_EQ(post("games/delta", R"({"tomato": -1, "mtx": 0})", "a"), R"({"data": {}})"_json);
         EXPECT_EQ(funds(), funds(9, 0));
-        EXPECT_FALSE(SQLite::Database(mOptions.database).tableExists("replies"));
+        EXPECT_EQ(SQLite::Database(mOptions.database).tableExists("replies"),
+                  std::string_view(earlier).find("CREATE") != std::string_view::npos)
+            << "left to an older server on the same file";
         becomeNewGuest();
     }
 }
