@@ -138,9 +138,10 @@ void ProfileManager::onPlayer(Request& request) {
     if (request.succeeded()) {
         applyPlayer(request.getData(), request);
     }
-    // The changes sent before the oldest read that is still under way are in every reply to come.
+    // Every reply to come holds the changes sent before the oldest read that is still under way. One that a reply has
+    // counted is kept until the server has answered it.
     if (--mReadsUnderWay == 0) {
-        mChangesDuringReads.clear();
+        std::erase_if(mChangesDuringReads, [](const SentChange& sent) { return sent.isAnswered || !sent.isCounted; });
     }
     if (request.getErrorCode() == Errors::VERSION_TOO_OLD) {
         if (sScreens) {
@@ -171,13 +172,14 @@ void ProfileManager::applyPlayer(const Json& player, const Request& read) {
     }
     // What the server held when it answered, and what was sent after that: the server does it later.
     ResourceBundle resources(json::member(player, RESOURCES));
-    for (const auto& [requestID, change] : mChangesDuringReads) {
-        if (read.precedes(requestID)) {
-            for (const auto& [type, amount] : change.getResources()) {
+    for (SentChange& sent : mChangesDuringReads) {
+        if (read.precedes(sent.requestID)) {
+            for (const auto& [type, amount] : sent.change.getResources()) {
                 if (resources.findResource(type)) {
                     resources.addResource(type, amount);
                 }
             }
+            sent.isCounted = true;
         }
     }
     for (const auto& [type, amount] : resources.getResources()) {
@@ -208,9 +210,29 @@ void ProfileManager::applyAndSend(const ResourceBundle& bundle, double sign) {
         change.setResource(type, sign * amount);
         addResource(type, sign * amount);
     }
-    const Ref<Request> sent = call("games/delta", change.toObject());
+    const Ref<Request> sent = call("games/delta", change.toObject(), {this, &ProfileManager::onChangeSent});
     if (mReadsUnderWay > 0) {
         mChangesDuringReads.push_back({sent->getID(), std::move(change)});
+    }
+}
+
+// One that the server refused it never made. A read's reply that came first has counted it on top of what the server
+// held, and it goes out of that purse again.
+void ProfileManager::onChangeSent(Request& request) {
+    const auto sent = std::ranges::find(mChangesDuringReads, request.getID(), &SentChange::requestID);
+    if (sent == mChangesDuringReads.end()) {
+        return;
+    }
+    sent->isAnswered = true;
+    if (request.succeeded() || request.getData().is_null()) {
+        return;
+    }
+    const SentChange refused = std::move(*sent);
+    mChangesDuringReads.erase(sent);
+    if (refused.isCounted) {
+        for (const auto& [type, amount] : refused.change.getResources()) {
+            addResource(type, -amount);
+        }
     }
 }
 

@@ -94,6 +94,8 @@ private:
     struct SentChange {
         int requestID;
         ResourceBundle change;
+        bool isAnswered = false;
+        bool isCounted = false; ///< in the purse that a read's reply made
     };
 
     void onConfiguration(Request& request);
@@ -101,6 +103,7 @@ private:
     void onPlayer(Request& request);
     void applyPlayer(const Json& player, const Request& read);
     void applyAndSend(const ResourceBundle& bundle, double sign);
+    void onChangeSent(Request& request);
 
     void takeItems(const Json& names);
     void takeFromRecord();

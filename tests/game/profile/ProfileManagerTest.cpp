@@ -181,6 +181,13 @@ TEST_F(ProfileManagerTest, AReadShowsWhatTheServerHeldAndWhatWasSentSince) {
     profile().updateResources();
     mHost->settle();
     EXPECT_EQ(profile().getResource("tomato"), before + 1) << "as the server holds it";
+
+    // A payment that the server refuses, as it has less than the game believes, is no part of the purse.
+    profile().setResource("tomato", before + 50);
+    profile().updateResources();
+    EXPECT_TRUE(profile().pay(bundle("tomato", before + 50)));
+    mHost->settle();
+    EXPECT_EQ(profile().getResource("tomato"), before + 1);
 }
 
 TEST_F(ProfileManagerTest, TheAccountOutlastsAServerThatIsDownAndALockedKeyring) {
