@@ -42,9 +42,11 @@ struct HttpReply {
     /// False only when none of the request can have reached the server, as when no connection could be made. Otherwise
     /// the server may have done what was asked, whatever came back; an answered request always counts as arrived.
     bool mayHaveArrived = true;
-    /// The reply's "Idempotency-Key" header, by which a game server tells that it answers a request sent again with the
-    /// same key as it did the first time; empty without one. It may have come even when the transfer then failed.
-    std::string idempotencyKey;
+    /// The reply's "Idempotency-Kept" header, by which a game server tells that it answers a request sent again with
+    /// the same key as it did the first time; empty without one. No request carries a header of that name, so no front
+    /// that copies a request's headers into its reply can make it up. It may have come even when the transfer then
+    /// failed.
+    std::string keptKey;
 };
 
 /// The HTTP client. It calls back between frames, never from inside `send`.

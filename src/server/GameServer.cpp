@@ -17,6 +17,7 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
+constexpr const char* KEPT_KEY = "Idempotency-Kept";
 constexpr const char* API_PATH = "/api/([a-z/]{1,64})";
 constexpr int HTTP_OK = 200;
 constexpr int HTTP_BAD_REQUEST = 400;
@@ -46,11 +47,12 @@ httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, h
     return httplib::Server::HandlerResponse::Handled;
 }
 
-// Which tells the client that we recognise a repeat of its change, so that it may send one. A header of tracing, which
-// a proxy would echo without knowing repeats, could not tell it that; nor may we echo a key that we would not keep.
+// Which tells the client that we recognise a repeat of its change, so that it may send one. It goes under a name that
+// no request carries, since some fronts copy a request's headers into the reply without knowing repeats; nor may we
+// name a key that we would not keep.
 void echoKey(const httplib::Request& request, httplib::Response& response) {
     if (const std::string key = request.get_header_value(IDEMPOTENCY_KEY); Replies::isKey(key)) {
-        response.set_header(IDEMPOTENCY_KEY, key);
+        response.set_header(KEPT_KEY, key);
     }
 }
 

@@ -1,12 +1,25 @@
 #include "journeys/LossyPeer.h"
 
 #include <httplib.h>
+#include <strings.h>
 
 namespace tobrik::test {
 namespace {
 
 constexpr std::string_view PREFIX = "/api/";
 constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
+constexpr const char* KEPT_KEY = "Idempotency-Kept";
+constexpr int HTTP_BAD_GATEWAY = 502;
+
+/// The headers of a request that a front which copies the others into its reply leaves out.
+bool isAboutTheConnection(const std::string& name) {
+    for (const char* own : {"Connection", "Content-Length", "Content-Type", "Expect", "Transfer-Encoding"}) {
+        if (strcasecmp(name.c_str(), own) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -55,12 +68,23 @@ void LossyPeer::answer(const httplib::Request& request, httplib::Response& respo
     Reply reply = !fault || fault->reachesServer ? forward(request) : Reply{};
     if (loss == Loss::LATE) {
         awaitEnd();
+    } else if (loss == Loss::HELD) {
+        awaitRelease();
     } else if (loss == Loss::SERVER_ERROR) {
         reply.status = HTTP_INTERNAL_SERVER_ERROR;
+    } else if (loss == Loss::GATEWAY_ERROR) {
+        reply = {.status = HTTP_BAD_GATEWAY, .body = "<html>Bad Gateway</html>"};
     }
     response.status = reply.status;
-    if (!reply.idempotencyKey.empty()) {
-        response.set_header(IDEMPOTENCY_KEY, reply.idempotencyKey);
+    if (!reply.keptKey.empty()) {
+        response.set_header(KEPT_KEY, reply.keptKey);
+    }
+    if (mCopiesHeaders) {
+        for (const auto& [name, value] : request.headers) {
+            if (!response.has_header(name) && !isAboutTheConnection(name)) {
+                response.set_header(name, value);
+            }
+        }
     }
     const auto cut = [body = reply.body](std::size_t, httplib::DataSink& sink) {
         sink.write(body.data(), body.size() / 2);
@@ -101,7 +125,21 @@ LossyPeer::Reply LossyPeer::forward(const httplib::Request& request) const {
         }
     }
     const auto reply = httplib::Client(mServerAddress).Post(request.path, headers, request.body, "application/json");
-    return reply ? Reply{reply->status, reply->body, reply->get_header_value(IDEMPOTENCY_KEY)} : Reply{};
+    return reply ? Reply{reply->status, reply->body, reply->get_header_value(KEPT_KEY)} : Reply{};
+}
+
+void LossyPeer::release() {
+    {
+        const std::lock_guard lock(mMutex);
+        ++mReleases;
+    }
+    mEnding.notify_all();
+}
+
+void LossyPeer::awaitRelease() {
+    std::unique_lock lock(mMutex);
+    mEnding.wait(lock, [this] { return mIsEnding || mReleases > 0; });
+    mReleases = std::max(0, mReleases - 1);
 }
 
 void LossyPeer::awaitEnd() {

@@ -27,6 +27,8 @@ public:
         CUT_UNANNOUNCED, ///< the same, where the reply's length is not announced: the game cannot tell it from a whole
                          ///< one
         SERVER_ERROR,    ///< answers with status 500 and the server's reply
+        GATEWAY_ERROR,   ///< answers with a 502 of its own, which says nothing of the server
+        HELD,            ///< answers only once the test releases it
     };
 
     explicit LossyPeer(std::string serverAddress);
@@ -39,8 +41,14 @@ public:
 
     int callsTo(const std::string& function) const;
 
+    /// Lets the oldest reply that is held go, or the next one to be held.
+    void release();
+
     /// While off, the server is sent no idempotency keys, and so answers as one that does not know them.
     void passIdempotencyKeys(bool pass) { mPassesKeys = pass; }
+
+    /// While on, every reply also carries the headers of its request, as some fronts do.
+    void copyRequestHeaders(bool copy) { mCopiesHeaders = copy; }
 
 private:
     struct Fault {
@@ -54,13 +62,14 @@ private:
     struct Reply {
         int status = HTTP_INTERNAL_SERVER_ERROR;
         std::string body = "<html>Internal Server Error</html>";
-        std::string idempotencyKey = {}; ///< the server's echo of the key of the call
+        std::string keptKey = {}; ///< the server's sign that it keeps the key of the call
     };
 
     void answer(const httplib::Request& request, httplib::Response& response);
     std::optional<Fault> takeFault(const std::string& function);
     Reply forward(const httplib::Request& request) const;
     void awaitEnd();
+    void awaitRelease();
 
     const std::string mServerAddress;
     std::unique_ptr<httplib::Server> mHttp;
@@ -72,7 +81,9 @@ private:
     std::map<std::string, Fault, std::less<>> mFaults;
     std::map<std::string, int, std::less<>> mCalls;
     bool mIsEnding = false;
+    int mReleases = 0;
     std::atomic<bool> mPassesKeys = true;
+    std::atomic<bool> mCopiesHeaders = false;
 };
 
 } // namespace tobrik::test

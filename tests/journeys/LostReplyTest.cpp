@@ -11,6 +11,7 @@
 #include "system/network/ServerManager.h"
 #include "system/utils/Json.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace tobrik::test {
@@ -20,6 +21,9 @@ using Loss = LossyPeer::Loss;
 
 // Long enough for a call on this machine, short enough to wait out.
 constexpr double REQUEST_TIMEOUT = 1; // seconds
+
+// Long enough for five tries at a port where nothing listens.
+constexpr auto REFUSALS_TIME = std::chrono::milliseconds(500);
 
 /// The game on its own server and user folder, with a peer in between that loses what it is told to.
 class LostReplyTest : public ScreenFixture {
@@ -51,6 +55,21 @@ protected:
 
     static int emeralds() { return toInt(profile().getResource(Resources::MTX)); }
     static int tomatoes() { return toInt(profile().getResource(Resources::TOMATO)); }
+    static ResourceBundle someTomatoes(int count) { return ResourceBundle(Json{{Resources::TOMATO, count}}); }
+
+    /// What the server holds, read by the profile.
+    int tomatoesOnServer() {
+        profile().updateResources();
+        settle();
+        return tomatoes();
+    }
+
+    /// Runs until the profile has read once more.
+    void read() {
+        Listener<> done;
+        profile().updateResources(done);
+        ASSERT_TRUE(host().pumpUntil([&done] { return done.calls() > 0; }));
+    }
 
     TemporaryFolder mUserFolder;
     std::optional<LossyPeer> mPeer;
@@ -142,12 +161,14 @@ TEST_P(LostReplyOfTest, ARegistrationSucceedsInTheSameSession) {
 }
 
 std::string lossName(const testing::TestParamInfo<Loss>& info) {
-    constexpr const char* NAMES[] = {"Late", "Cut", "CutUnannounced", "ServerError"};
+    constexpr const char* NAMES[] = {"Late", "Cut", "CutUnannounced", "ServerError", "GatewayError"};
     return NAMES[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostReplyOfTest,
-                         testing::Values(Loss::LATE, Loss::CUT, Loss::CUT_UNANNOUNCED, Loss::SERVER_ERROR), lossName);
+                         testing::Values(Loss::LATE, Loss::CUT, Loss::CUT_UNANNOUNCED, Loss::SERVER_ERROR,
+                                         Loss::GATEWAY_ERROR),
+                         lossName);
 
 // Two dashes reach the server while the first reply to a read is on its way, and the read's second try comes after
 // them.
@@ -160,11 +181,141 @@ TEST_F(LostReplyTest, AReadSentAgainShowsWhatTheAccountHoldsNow) {
         EXPECT_TRUE(profile().pay(ResourceBundle(Json{{Resources::TOMATO, 1}})));
     }
     settle();
-    EXPECT_EQ(mPeer->callsTo("games/player"), 3) << "the start's, and two tries";
+    EXPECT_EQ(mPeer->callsTo("games/player"), 4) << "the start's, two tries, and one once the dashes were in";
     const int shown = tomatoes();
     profile().updateResources();
     settle();
     EXPECT_EQ(tomatoes(), shown) << "as the server holds it";
+}
+
+// Some fronts copy a request's headers into their replies, and so its key, while the server behind them never sees it.
+TEST_F(LostReplyTest, AKeyThatAFrontCopiesLetsNoPurchaseGoTwice) {
+    startGame();
+    mPeer->passIdempotencyKeys(false);
+    mPeer->copyRequestHeaders(true);
+    profile().updateResources();
+    settle();
+    const Json pack = profile().getItemData("tomatoSmall");
+    const int price = json::integerAt(pack["costs"], Resources::MTX);
+    const int beforeEmeralds = emeralds();
+    ASSERT_GE(beforeEmeralds, 2 * price) << "enough to pay twice";
+    tap("uiBtShop");
+    tap("uiItem0");
+    ASSERT_TRUE(topIs<BuyItem>());
+
+    loseNextReply("shop/buy", Loss::CUT);
+    tap("uiBtBuy");
+    EXPECT_TRUE(topIs<PopUp>()) << "the player learns that the reply was lost";
+    EXPECT_EQ(mPeer->callsTo("shop/buy"), 1);
+    EXPECT_EQ(emeralds(), beforeEmeralds - price) << "as the server holds it";
+}
+
+// A continue without an answer may have been paid for, and then the next costs more. Where the question for the price
+// fails too, the next tap asks again and sends nothing else.
+TEST_F(LostReplyTest, AContinueWaitsForAPriceThatTheServerHasConfirmed) {
+    startGame();
+    mPeer->passIdempotencyKeys(false);
+    give(0, 10);
+    startRun();
+    crash(10);
+    loseNextReply("games/continue", Loss::CUT);
+    mPeer->lose("games/crashed", Loss::SERVER_ERROR, 1, false);
+    tap("uiMTXResurrect");
+    ASSERT_TRUE(topIs<PopUp>());
+    tap("uiBt1");
+    ASSERT_TRUE(topIs<GameOver>());
+
+    tap("uiMTXResurrect");
+    EXPECT_EQ(mPeer->callsTo("games/continue"), 1);
+    ASSERT_TRUE(topIs<GameOver>());
+    const int price = std::stoi(textOf("uiMTXAmount"));
+    const int left = emeralds();
+    tap("uiMTXResurrect");
+    EXPECT_EQ(game().getState(), Game::GAME_STATE_PLAY);
+    EXPECT_EQ(emeralds(), left - price);
+}
+
+// A read sent before a log-in to another account comes back late, with what the first account holds.
+TEST_F(LostReplyTest, AReplyForOneAccountChangesNothingOfAnother) {
+    startGame();
+    registerAs("Ada");
+    give(77, 3);
+    const int adasTomatoes = tomatoes();
+    const int adasEmeralds = emeralds();
+    profile().createUser(); // the log-out
+    settle();
+    ASSERT_NE(tomatoes(), adasTomatoes);
+
+    loseNextReply("games/player", Loss::LATE);
+    profile().updateResources();
+    profile().login("player@example.org", std::string(32, 'a'));
+    settle();
+    ASSERT_EQ(profile().getUserName(), "Ada");
+    EXPECT_EQ(tomatoes(), adasTomatoes);
+    EXPECT_EQ(emeralds(), adasEmeralds);
+    EXPECT_THAT(mUserFolder.read("server/Fenwold.json"),
+                testing::HasSubstr("\"tomato\":" + std::to_string(adasTomatoes) + ","));
+}
+
+// A payment that the server refuses is taken out of the purse once, whichever reads came between.
+TEST_F(LostReplyTest, ARefusedPaymentIsTakenOutOnce) {
+    startGame();
+    const int held = tomatoes();
+    profile().setResource(Resources::TOMATO, held + 60); // as if another game of the account had spent them
+    Settings::get().requestTimeout = REQUEST_TIMEOUT;
+    mPeer->lose("games/delta", Loss::HELD, 1, false); // its first try times out, and the second is refused
+    profile().updateResources();
+    EXPECT_TRUE(profile().pay(someTomatoes(held + 1)));
+    ASSERT_TRUE(host().pumpUntil([this] { return mPeer->callsTo("games/delta") == 1; }));
+    read();
+    read();
+    settle();
+    ASSERT_EQ(mPeer->callsTo("games/delta"), 2);
+    EXPECT_EQ(tomatoes(), held);
+    EXPECT_EQ(tomatoesOnServer(), held);
+}
+
+// A dash whose first try never reached the server, and whose second comes after a read.
+TEST_F(LostReplyTest, ADashThatArrivesLateIsInThePurse) {
+    startGame();
+    const int before = tomatoes();
+    mPeer->lose("games/delta", Loss::HELD, 1, false);
+    EXPECT_TRUE(profile().pay(someTomatoes(1)));
+    ASSERT_TRUE(host().pumpUntil([this] { return mPeer->callsTo("games/delta") == 1; }));
+    read();
+    mPeer->release();
+    settle();
+    EXPECT_EQ(tomatoes(), before - 1);
+    EXPECT_EQ(tomatoesOnServer(), before - 1);
+}
+
+// A dash that cannot reach the server at all, while a read is on its way.
+TEST_F(LostReplyTest, ADashThatNeverArrivedLeavesThePurse) {
+    startGame();
+    const int before = tomatoes();
+    const std::string peer = mPeer->address();
+    mPeer->lose("games/player", Loss::HELD);
+    profile().updateResources();
+    ASSERT_TRUE(host().pumpUntil([this] { return mPeer->callsTo("games/player") == 2; }));
+    ServerManager::getInstance().setGameServerURL("http://127.0.0.1:1"); // where nothing listens
+    EXPECT_TRUE(profile().pay(someTomatoes(1)));
+    // Time for its tries, which fail at once, while the read is still held.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(host().pumpUntil([start] { return std::chrono::steady_clock::now() - start > REFUSALS_TIME; }));
+    ServerManager::getInstance().setGameServerURL(peer);
+    mPeer->release();
+    settle();
+    EXPECT_EQ(tomatoes(), before);
+}
+
+// A payment refused as too dear: another game of the account has spent what this one shows.
+TEST_F(LostReplyTest, ARefusalReadsThePurseAgain) {
+    startGame();
+    const int held = emeralds();
+    profile().setResource(Resources::MTX, held + 20);
+    EXPECT_TRUE(profile().pay(ResourceBundle(Json{{Resources::MTX, held + 5}})));
+    settle();
+    EXPECT_EQ(emeralds(), held);
 }
 
 TEST_F(LostReplyTest, WhatChangesNothingIsAskedAgainUntilItsFifthTry) {

@@ -69,7 +69,7 @@ protected:
     }
 
     /// The reply's body. Like the game, it sends each request with a key of its own unless it is given one, and the
-    /// reply must echo the key if the server can keep it; a tracing id that goes with it is no concern of the server.
+    /// reply must name the key if the server can keep it; a tracing id that goes with it is no concern of the server.
     json post(const std::string& function, std::string_view body, std::string key = "") const {
         if (key.empty()) {
             key = fmt::format("{:032x}", mKeys++);
@@ -79,8 +79,8 @@ protected:
         const auto reply =
             httplib::Client(mAddress).Post("/api/" + function, headers, std::string(body), "application/json");
         EXPECT_TRUE(reply && reply->status == 200) << function;
-        EXPECT_EQ(reply ? reply->get_header_value("Idempotency-Key") : "", key.size() <= 64 ? key : "") << function;
-        EXPECT_FALSE(reply && reply->has_header("X-Request-Id")) << function;
+        EXPECT_EQ(reply ? reply->get_header_value("Idempotency-Kept") : "", key.size() <= 64 ? key : "") << function;
+        EXPECT_FALSE(reply && (reply->has_header("X-Request-Id") || reply->has_header("Idempotency-Key"))) << function;
         return reply ? json::parse(reply->body) : json();
     }
 

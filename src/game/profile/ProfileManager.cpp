@@ -121,7 +121,8 @@ void ProfileManager::onConfiguration(Request& request) {
 
 // A payment, purchase or gain whose reply was lost may have been made or not, and only the server knows.
 void ProfileManager::onUnknownOutcome(XEvent&) {
-    updateResources();
+    mReads.wantRead();
+    readIfDue();
 }
 
 void ProfileManager::onLoggedIn() {
@@ -130,33 +131,28 @@ void ProfileManager::onLoggedIn() {
 }
 
 void ProfileManager::updateResources(const Callback<>& callback) {
-    ++mReadsUnderWay;
-    call("games/player", Json::object(), {this, &ProfileManager::onPlayer}, callback);
+    mReads.onReadSent(call("games/player", Json::object(), {this, &ProfileManager::onPlayer}, callback)->getID());
 }
 
 void ProfileManager::onPlayer(Request& request) {
-    if (request.succeeded()) {
-        applyPlayer(request.getData(), request);
+    const ReadLedger::Take take =
+        mReads.onReadAnswered(request.getID(), request.succeeded() && request.isOfCurrentSession());
+    if (take != ReadLedger::Take::NOTHING) {
+        applyPlayer(request.getData(), take == ReadLedger::Take::ALL);
+        // For a start without the server, and as another try for a login that could not be saved.
+        writeLocalData();
     }
-    // Every reply to come holds the changes sent before the oldest read that is still under way. One that a reply has
-    // counted is kept until the server has answered it.
-    if (--mReadsUnderWay == 0) {
-        std::erase_if(mChangesDuringReads, [](const SentChange& sent) { return sent.isAnswered || !sent.isCounted; });
-    }
+    readIfDue();
     if (request.getErrorCode() == Errors::VERSION_TOO_OLD) {
         if (sScreens) {
             sScreens->showVersionTooOld();
         }
         return;
     }
-    if (request.succeeded()) {
-        // For a start without the server, and as another try for a login that could not be saved.
-        writeLocalData();
-    }
     std::any_cast<Callback<>>(request.getAdditional())();
 }
 
-void ProfileManager::applyPlayer(const Json& player, const Request& read) {
+void ProfileManager::applyPlayer(const Json& player, bool withPurse) {
     if (const Json& slots = json::member(player, SLOTS); slots.is_structured()) {
         for (int index = 0; index < SLOT_COUNT; ++index) {
             setSlot(index, json::textAt(getItemData(slotText(slots, index)), "type"));
@@ -170,24 +166,21 @@ void ProfileManager::applyPlayer(const Json& player, const Request& read) {
             ++index;
         }
     }
-    // What the server held when it answered, and what was sent after that: the server does it later.
-    ResourceBundle resources(json::member(player, RESOURCES));
-    for (SentChange& sent : mChangesDuringReads) {
-        if (read.precedes(sent.requestID)) {
-            for (const auto& [type, amount] : sent.change.getResources()) {
-                if (resources.findResource(type)) {
-                    resources.addResource(type, amount);
-                }
-            }
-            sent.isCounted = true;
+    if (withPurse) {
+        const ResourceBundle resources(json::member(player, RESOURCES));
+        for (const auto& [type, amount] : resources.getResources()) {
+            setResource(type, amount);
         }
-    }
-    for (const auto& [type, amount] : resources.getResources()) {
-        setResource(type, amount);
     }
     // Anything but a list would take away what the player has bought.
     if (const Json& items = json::member(player, ITEMS); items.is_array()) {
         takeItems(items);
+    }
+}
+
+void ProfileManager::readIfDue() {
+    if (mReads.isReadDue()) {
+        updateResources();
     }
 }
 
@@ -210,30 +203,24 @@ void ProfileManager::applyAndSend(const ResourceBundle& bundle, double sign) {
         change.setResource(type, sign * amount);
         addResource(type, sign * amount);
     }
-    const Ref<Request> sent = call("games/delta", change.toObject(), {this, &ProfileManager::onChangeSent});
-    if (mReadsUnderWay > 0) {
-        mChangesDuringReads.push_back({sent->getID(), std::move(change)});
-    }
+    call("games/delta", change.toObject(), {this, &ProfileManager::onChangeEnded});
+    mReads.onChangeSent();
 }
 
-// One that the server refused it never made. A read's reply that came first has counted it on top of what the server
-// held, and it goes out of that purse again.
-void ProfileManager::onChangeSent(Request& request) {
-    const auto sent = std::ranges::find(mChangesDuringReads, request.getID(), &SentChange::requestID);
-    if (sent == mChangesDuringReads.end()) {
-        return;
-    }
-    sent->isAnswered = true;
-    if (request.succeeded() || request.getData().is_null()) {
-        return;
-    }
-    const SentChange refused = std::move(*sent);
-    mChangesDuringReads.erase(sent);
-    if (refused.isCounted) {
-        for (const auto& [type, amount] : refused.change.getResources()) {
-            addResource(type, -amount);
+// One that the server refused it never made, and it goes out of the purse again. A refusal also means that the purse
+// shown was not the server's, as when another game of the account has spent it.
+void ProfileManager::onChangeEnded(Request& request) {
+    const bool isRefused = !request.succeeded() && !request.getData().is_null();
+    if (isRefused && request.isOfCurrentSession()) {
+        const ResourceBundle change(request.getParams());
+        for (const auto& [type, amount] : change.getResources()) {
+            if (amount != 0) {
+                addResource(type, -amount);
+            }
         }
     }
+    mReads.onChangeEnded(request.succeeded());
+    readIfDue();
 }
 
 void ProfileManager::setResource(std::string_view type, double value) {

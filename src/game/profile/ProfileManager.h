@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/profile/ReadLedger.h"
 #include "system/browsergame/resources/ResourceBundle.h"
 #include "system/browsergame/user/AuthenticationManager.h"
 
@@ -90,20 +91,13 @@ protected:
     void onLoggedIn() override;
 
 private:
-    /// A change of the resources that has been sent to the server, by the id of its request.
-    struct SentChange {
-        int requestID;
-        ResourceBundle change;
-        bool isAnswered = false;
-        bool isCounted = false; ///< in the purse that a read's reply made
-    };
-
     void onConfiguration(Request& request);
     void onUnknownOutcome(XEvent& event);
     void onPlayer(Request& request);
-    void applyPlayer(const Json& player, const Request& read);
+    void applyPlayer(const Json& player, bool withPurse);
+    void readIfDue();
     void applyAndSend(const ResourceBundle& bundle, double sign);
-    void onChangeSent(Request& request);
+    void onChangeEnded(Request& request);
 
     void takeItems(const Json& names);
     void takeFromRecord();
@@ -115,9 +109,7 @@ private:
     std::vector<bool> mLevels{true, false, false, false};
     int mScore = 0;
     std::uint32_t mStartTime = 0; // milliseconds
-    int mReadsUnderWay = 0;
-    // Those sent while a read of the profile is under way, which its reply may not hold yet.
-    std::vector<SentChange> mChangesDuringReads;
+    ReadLedger mReads;
 };
 
 } // namespace tobrik

@@ -13,7 +13,7 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr long STALL_SPEED = 1024; // bytes a second
-constexpr std::string_view IDEMPOTENCY_KEY = "idempotency-key:";
+constexpr std::string_view KEPT_KEY = "idempotency-kept:";
 
 std::string partOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
@@ -170,8 +170,8 @@ private:
     // Keeps only the one header that a caller reads.
     static std::size_t receiveHeader(char* data, std::size_t, std::size_t size, void* context) {
         const std::string_view line(data, size);
-        if (startsFolded(line, IDEMPOTENCY_KEY)) {
-            static_cast<Transfer*>(context)->mReply.idempotencyKey = trimmed(line.substr(IDEMPOTENCY_KEY.size()));
+        if (startsFolded(line, KEPT_KEY)) {
+            static_cast<Transfer*>(context)->mReply.keptKey = trimmed(line.substr(KEPT_KEY.size()));
         }
         return size;
     }

@@ -87,13 +87,22 @@ void GameOver::onCrashReply(Request& request) {
 void GameOver::showServersPrice(Request& crashReply) {
     if (crashReply.succeeded() && json::member(crashReply.getData(), "cost").is_number()) {
         showPrice(json::numberAt(crashReply.getData(), "cost"));
+        mIsPriceConfirmed = true;
+    }
+}
+
+// The tap found the price unconfirmed, and the player learns why nothing else happens.
+void GameOver::onPriceAsked(Request& crashReply) {
+    showServersPrice(crashReply);
+    if (!mIsPriceConfirmed && !isClosed()) {
+        defaultErrorCodeHandling(crashReply);
     }
 }
 
 // A continue whose reply was lost may have been paid for, and then the next costs more. The crash report is the one
 // request whose reply names the price, and the same score again changes nothing. Until it comes, a tap sends nothing.
-void GameOver::askPrice() {
-    if (const RequestCallback reply = replyOnce({this, &GameOver::showServersPrice})) {
+void GameOver::askPrice(const RequestCallback& onReply) {
+    if (const RequestCallback reply = replyOnce(onReply)) {
         call("games/crashed", crashReport(), reply);
     }
 }
@@ -112,8 +121,11 @@ void GameOver::onButtonClick(XButton& button) {
     TobrikScreen::onButtonClick(button);
 }
 
+// A tap takes the price that the server has named, or asks for it first and waits for the next tap.
 void GameOver::requestContinue() {
-    if (const RequestCallback reply = replyOnce({this, &GameOver::onContinueReply})) {
+    if (!mIsPriceConfirmed && ProfileManager::getInstance().isLoggedIn()) {
+        askPrice({this, &GameOver::onPriceAsked});
+    } else if (const RequestCallback reply = replyOnce({this, &GameOver::onContinueReply})) {
         call("games/continue", Json::object(), reply);
     }
 }
@@ -123,7 +135,8 @@ void GameOver::onContinueReply(Request& request) {
         if (!isClosed()) {
             addChild(PopUp::createOkPopUp("IDS_NOT_ENOUGH_MTX", "IDS_NOT_ENOUGH_MTX_MESSAGE", nullptr, "mtx"));
             if (request.getErrorCode() == Errors::NO_CONNECTION && ProfileManager::getInstance().isLoggedIn()) {
-                askPrice();
+                mIsPriceConfirmed = false;
+                askPrice({this, &GameOver::showServersPrice});
             }
         }
         return;

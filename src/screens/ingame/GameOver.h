@@ -17,7 +17,8 @@ private:
     void reportCrash();
     void onCrashReply(Request& request);
     void showServersPrice(Request& crashReply);
-    void askPrice();
+    void onPriceAsked(Request& crashReply);
+    void askPrice(const RequestCallback& onReply);
 
     void requestContinue();
     void onContinueReply(Request& request);
@@ -25,6 +26,7 @@ private:
     void goHome();
 
     Weak<XText> mMessage;
+    bool mIsPriceConfirmed = false; // by the server, which may have taken a continue whose reply was lost
 };
 
 } // namespace tobrik

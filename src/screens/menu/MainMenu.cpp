@@ -150,7 +150,9 @@ void MainMenu::onUnlockReply(Request& request) {
     const int level = json::integerAt(request.getParams(), "level");
     if (request.succeeded()) {
         profile.updateResources();
-        profile.unlockLevel(level, true);
+        if (request.isOfCurrentSession()) {
+            profile.unlockLevel(level, true);
+        }
         return;
     }
     std::string missing =

@@ -42,12 +42,18 @@ bool canBeSent(std::string_view token) {
            std::ranges::all_of(token, [](unsigned char c) { return c > ' ' && c < 0x7F; });
 }
 
+/// Whether a reply's body is one of the server's: data, or an error.
+bool isEnvelope(const Json& body) {
+    return body.is_object() && (json::isSet(json::member(body, "data")) || json::isSet(json::member(body, "error")));
+}
+
 } // namespace
 
 Request::Request(int id, std::string_view functionName, const Json& params, const RequestCallback& responseCB,
                  std::any additionalData)
     : mID(id),
       mIdempotencyKey(platform::secureRandomHex(IDEMPOTENCY_KEY_BYTES)),
+      mToken(ServerManager::getInstance().getToken()),
       mFunctionName(functionName),
       mParams(std::make_unique<Json>(params)),
       mResponseCB(responseCB),
@@ -60,16 +66,10 @@ void Request::load() {
     const ServerManager& server = ServerManager::getInstance();
     platform::HttpRequest request;
     mServerUrl = server.getGameServerURL();
-    mNewestSentAtLastTry = server.getNewestSentID();
-    // Every try is of the session that the first went out in, or one after a log-in to another account would land
-    // there.
-    if (!mToken) {
-        mToken = server.getToken();
-    }
     request.url = mServerUrl + "/api/" + mFunctionName;
     request.headers.emplace_back("Content-Type", "application/json");
-    if (canBeSent(*mToken)) {
-        request.headers.emplace_back("X-Auth-Token", *mToken);
+    if (canBeSent(mToken)) {
+        request.headers.emplace_back("X-Auth-Token", mToken);
     }
     request.headers.emplace_back("X-Version", server.getVersion());
     request.headers.emplace_back(IDEMPOTENCY_KEY, mIdempotencyKey);
@@ -84,13 +84,16 @@ void Request::load() {
 void Request::onReply(platform::HttpReply& reply) {
     using Outcome = platform::HttpReply::Outcome;
     ServerManager& server = ServerManager::getInstance();
-    if (reply.status != 0) { // something answered, if only a front before the server
-        server.noteRepeats(mServerUrl, reply.idempotencyKey == mIdempotencyKey);
-    }
     mBodyString = asText(reply.body);
     mMayHaveArrived = mMayHaveArrived || reply.mayHaveArrived;
     const Json envelope = json::parse(mBodyString).value_or(Json());
-    const bool reportsError = reply.outcome == Outcome::ANSWERED && json::isSet(json::member(envelope, "error"));
+    // A front's own 502, a body cut short or a time-out tells nothing of the server behind, which may well have done
+    // what was asked and may answer the next try as it did this one.
+    const bool isServersOwn = reply.outcome == Outcome::ANSWERED && isEnvelope(envelope);
+    if (isServersOwn) {
+        server.noteRepeats(mServerUrl, reply.keptKey == mIdempotencyKey);
+    }
+    const bool reportsError = isServersOwn && json::isSet(json::member(envelope, "error"));
     const bool mayTryAgain = !reply.mayHaveArrived || isRepeatable(mFunctionName) || server.recognisesRepeats();
 
     // A success whose body is no reply of ours, as one cut short where its length was not announced, is a failed try.
@@ -133,6 +136,10 @@ void Request::readSessionToken(const Json& token) {
     mTokenBefore = server.getToken();
     server.setToken(text);
     mSessionToken = SessionToken::TAKEN;
+}
+
+bool Request::isOfCurrentSession() const {
+    return mToken == mTokenBefore.value_or(ServerManager::getInstance().getToken());
 }
 
 void Request::setErrorCode(int errorCode) {

@@ -20,8 +20,10 @@ struct HttpReply;
 ///
 /// A failed try is made again, up to five in all, if the request changes nothing on the server, if the try cannot have
 /// reached it, or if the server recognises a repeat by the key that each try sends. Anything else ends at once without
-/// a reply, since the server may have done what was asked; a second try could do it twice. All tries go with the
-/// session token of the first.
+/// a reply, since the server may have done what was asked; a second try could do it twice.
+///
+/// A request belongs to the session in which it was made: every try goes with that session's token, so that it reaches
+/// the account that it was made for, even after a log-in to another.
 class Request final : public XEventDispatcher {
 public:
     static constexpr int IO_RETRIES = 5; // tries in all
@@ -51,9 +53,9 @@ public:
 
     int getID() const { return mID; }
 
-    /// Whether the request with this id was first sent only after this one's last try, so that a server that does
-    /// requests in the order in which they come did it after this one.
-    bool precedes(int laterID) const { return laterID > mNewestSentAtLastTry; }
+    /// Whether the request was made in the session that the game is in now, or in the one that its own reply ended.
+    /// The reply to one made for another account must change nothing of this one.
+    bool isOfCurrentSession() const;
 
     const std::string& getFunctionName() const { return mFunctionName; }
     const Json& getParams() const { return *mParams; }
@@ -75,10 +77,9 @@ private:
     void onDispose() override;
 
     int mID;
-    std::string mIdempotencyKey;       // for the server, which answers a repeat of it as it did the first time
-    std::string mServerUrl;            // that the last try went to
-    std::optional<std::string> mToken; // that every try sends, once the first has gone
-    int mNewestSentAtLastTry = 0;
+    std::string mIdempotencyKey; // for the server, which answers a repeat of it as it did the first time
+    std::string mServerUrl;      // that the last try went to
+    const std::string mToken;    // of the session that the request was made in, which every try sends
     std::string mFunctionName;
     std::unique_ptr<Json> mParams;
     RequestCallback mResponseCB;

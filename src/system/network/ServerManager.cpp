@@ -57,7 +57,6 @@ void ServerManager::startWaitingRequests() {
         const Ref<Request> request = mWaitRequests.front();
         mWaitRequests.pop_front();
         ++mNumCurrentCalls;
-        mNewestSentID = request->getID();
         request->load();
     }
 }

@@ -40,19 +40,16 @@ public:
     const std::string& getToken() const { return mToken; }
     bool isConnected() const { return !mToken.empty(); }
 
-    /// Whether the latest reply from the server at this address showed that it answers a request sent again with the
-    /// same key as it did the first time, instead of doing it twice: then even a change may be tried again. A front
-    /// before the server may stop passing its replies on at any time, so each reply tells afresh.
+    /// Whether the latest of the server's own replies from this address showed that it answers a request sent again
+    /// with the same key as it did the first time, instead of doing it twice: then even a change may be tried again.
+    /// What a front answers by itself, as its own 502, tells nothing of the server behind it, and changes nothing here.
     bool recognisesRepeats() const { return mRecognisesRepeats; }
-    /// For a reply from the server at `url`, which may no longer be the one that requests go to.
+    /// For a reply of the server at `url`, which may no longer be the one that requests go to.
     void noteRepeats(std::string_view url, bool recognised) {
         if (url == mGameServerUrl) {
             mRecognisesRepeats = recognised;
         }
     }
-
-    /// The id of the newest request that has been sent. Requests are first sent in the order of their ids.
-    int getNewestSentID() const { return mNewestSentID; }
 
     /// A request made here has no owner, so nothing cancels it.
     Ref<Request> call(std::string_view functionName, const nlohmann::ordered_json& params,
@@ -70,7 +67,6 @@ private:
 
     int mNumCurrentCalls = 0;
     int mNextRequestID = 1;
-    int mNewestSentID = 0;
     std::string mGameServerUrl;
     std::string mVersion;
     std::string mToken;

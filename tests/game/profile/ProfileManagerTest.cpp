@@ -154,6 +154,7 @@ TEST_F(ProfileManagerTest, ABurstOfPaymentsAgreesWithTheServer) {
         profile().add(bundle("tomato", 1));
         EXPECT_TRUE(profile().pay(bundle("tomato", 1)));
     }
+    mHost->settle();
     profile().addResource("mtx", 50); // the server is not told
     profile().setResource("bulbfly", 3);
 

@@ -26,10 +26,11 @@ constexpr const char* READS = "games/player";
 constexpr const char* CHANGES = "games/start";
 
 constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
+constexpr const char* KEPT_KEY = "Idempotency-Kept";
 
 /// An answer that tells the game that its server answers a repeat as the first.
 ScriptedServer::Answer echoing(const ScriptedServer::Call& call, ScriptedServer::Answer answer) {
-    answer.headers.emplace_back(IDEMPOTENCY_KEY, call.headers.at(IDEMPOTENCY_KEY));
+    answer.headers.emplace_back(KEPT_KEY, call.headers.at(IDEMPOTENCY_KEY));
     return answer;
 }
 
@@ -142,7 +143,7 @@ private:
                 const std::string key = mManner.echoesKeys ? headerOf(head, IDEMPOTENCY_KEY) : "";
                 const std::string answer =
                     "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 12\r\n" +
-                    (key.empty() ? "" : std::string(IDEMPOTENCY_KEY) + ": " + key + "\r\n") + "\r\n{\"data\": {}}";
+                    (key.empty() ? "" : std::string(KEPT_KEY) + ": " + key + "\r\n") + "\r\n{\"data\": {}}";
                 received.erase(0, end + 6);
                 send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
                 continue;
@@ -324,55 +325,78 @@ TEST_F(ServerManagerTest, AChangeIsSentAgainWithItsKeyWhileTheServerAtTheAddress
     EXPECT_EQ(unknownOutcomes.calls(), 3);
 }
 
-// Tracing fronts send a request id back as a matter of course, and answer no repeat; nor does the server behind them.
-// Nor can a front that stops passing the server's replies on, whatever the server said before.
-TEST_F(ServerManagerTest, OnlyTheEchoOfItsKeyInTheLatestReplyLetsAChangeBeSentAgain) {
-    const std::string frontsId = "0f8fad5b-d9cb-469f-a165-70867728950e";
-    std::atomic<bool> isBehindFront = true;
-    const auto front = [&](const ScriptedServer::Call& call) {
-        const std::string traced = call.headers.contains("X-Request-Id") ? call.headers.at("X-Request-Id") : frontsId;
-        return ScriptedServer::Answer{
-            .body = "<html>Bad Gateway</html>", .status = 502, .headers = {{"X-Request-Id", traced}}};
-    };
+// Some fronts copy the request's headers into their replies, the key among them, before a server that knows no keys.
+// And a front's own reply without the server's envelope, as its 502, tells nothing of the server behind it: a server
+// that has shown that it answers repeats is taken at its word until a reply of its own says otherwise.
+TEST_F(ServerManagerTest, OnlyTheServersOwnWordLetsAChangeBeSentAgain) {
+    enum class Answerer { COPYING_FRONT, FRONTS_OWN_502, KEEPING_SERVER, FORGETFUL_SERVER };
+    std::atomic<Answerer> answerer = Answerer::COPYING_FRONT;
     ScriptedServer server([&](const ScriptedServer::Call& call) {
-        return isBehindFront ? front(call) : echoing(call, {R"({"data": {}})"});
+        ScriptedServer::Answer copied{R"({"data": {}})", 500}; // of a server that knows no keys
+        for (const auto& [name, value] : call.headers) {
+            copied.headers.emplace_back(name, value);
+        }
+        switch (answerer.load()) {
+        case Answerer::COPYING_FRONT: return copied;
+        case Answerer::FRONTS_OWN_502: return ScriptedServer::Answer{.body = "<html>Bad Gateway</html>", .status = 502};
+        case Answerer::KEEPING_SERVER: return echoing(call, {R"({"data": {}})"});
+        case Answerer::FORGETFUL_SERVER: break;
+        }
+        return ScriptedServer::Answer{R"({"data": {}})", 500};
     });
     manager().setGameServerURL(server.address());
     EXPECT_EQ(exchangeWith(server, CHANGES), 1U);
     EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
+    EXPECT_FALSE(manager().recognisesRepeats());
 
-    isBehindFront = false;
+    answerer = Answerer::KEEPING_SERVER;
     exchangeWith(server, READS);
     ASSERT_TRUE(manager().recognisesRepeats());
-    isBehindFront = true;
-    EXPECT_EQ(exchangeWith(server, READS), static_cast<std::size_t>(Request::IO_RETRIES));
+    answerer = Answerer::FRONTS_OWN_502;
+    EXPECT_EQ(exchangeWith(server, CHANGES), static_cast<std::size_t>(Request::IO_RETRIES));
+    EXPECT_TRUE(manager().recognisesRepeats());
+
+    answerer = Answerer::FORGETFUL_SERVER;
     EXPECT_EQ(exchangeWith(server, CHANGES), 1U);
     EXPECT_FALSE(manager().recognisesRepeats());
 }
 
 // A success cut short where its length was not announced reads like a whole one whose body does not parse.
 TEST_F(ServerManagerTest, ASuccessThatDoesNotParseIsAFailedTry) {
-    ScriptedServer server([](const ScriptedServer::Call& call) { return echoing(call, {R"({"data": {"po)"}); });
+    std::atomic<bool> isCut = false;
+    ScriptedServer server([&](const ScriptedServer::Call& call) {
+        return echoing(call, {isCut ? R"({"data": {"po)" : R"({"data": {}})"});
+    });
     manager().setGameServerURL(server.address());
+    exchangeWith(server, READS);
+    ASSERT_TRUE(manager().recognisesRepeats());
+    isCut = true;
     EXPECT_EQ(exchangeWith(server, CHANGES), static_cast<std::size_t>(Request::IO_RETRIES));
     EXPECT_EQ(mCodes, std::vector{Errors::NO_CONNECTION});
 }
 
-TEST_F(ServerManagerTest, EveryTryOfARequestGoesWithTheSessionOfTheFirst) {
-    ScriptedServer server([](const ScriptedServer::Call& call) { return echoing(call, {"", 500}); });
+// Even one that waits for its turn while a log-in to another account goes through.
+TEST_F(ServerManagerTest, EveryTryOfARequestGoesWithTheSessionThatItWasMadeIn) {
+    ScriptedServer server([](const ScriptedServer::Call& call) { return echoing(call, {R"({"data": {}})", 500}); });
     manager().setGameServerURL(server.address());
     manager().setToken("first");
+    exchangeWith(server, READS);
+    ASSERT_TRUE(manager().recognisesRepeats());
     server.holdBack(true);
-    manager().call(CHANGES, {}, mCallback);
-    ASSERT_TRUE(mHost.pumpUntil([&] { return !server.calls().empty(); }));
+    for (int running = 0; running < ServerManager::MAX_SIMULTANEOUS_REQUESTS; ++running) {
+        manager().call(READS, {}, mCallback);
+    }
+    const Ref<Request> waiting = manager().call(CHANGES, {}, mCallback);
     manager().setToken("second"); // as a log-in to another account would
+    EXPECT_FALSE(waiting->isOfCurrentSession());
     server.holdBack(false);
     mHost.settle();
-    const std::vector<ScriptedServer::Call> calls = server.calls();
-    ASSERT_EQ(calls.size(), static_cast<std::size_t>(Request::IO_RETRIES));
-    for (const ScriptedServer::Call& call : calls) {
-        EXPECT_EQ(call.headers.at("X-Auth-Token"), "first");
+    std::size_t changes = 0;
+    for (const ScriptedServer::Call& call : server.calls()) {
+        changes += call.path.ends_with(CHANGES) ? 1 : 0;
+        EXPECT_EQ(call.headers.at("X-Auth-Token"), "first") << call.path;
     }
+    EXPECT_EQ(changes, static_cast<std::size_t>(Request::IO_RETRIES));
 }
 
 // A client may send a request again by itself over a new connection when the one that it kept from an earlier request
