@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* CONTEXT = "Tobrik V0.01";
 constexpr const char* RECORD = "server/Fenwold.json";
 constexpr const char* CREDENTIALS = "server/credentials.json";
 constexpr const char* PASSWORD = "0123456789abcdef0123456789abcdef";
@@ -189,6 +190,44 @@ TEST_F(DurabilityTest, AGuestOutlastsADamagedOrLostStore) {
         expectSavings();
     }
 }
+
+/// What a main copy is given in place of its login, in a form that reads well, while its spare stays whole.
+struct LostLogin {
+    const char* name;
+    const char* store;
+    void (*damage)(Json& data, const std::string& keys);
+};
+
+const LostLogin LOST_LOGINS[] = {
+    {"EmptyRecordStore", RECORD, [](Json& data, const std::string&) { data = Json::object(); }},
+    {"LoginNameNull", RECORD, [](Json& data, const std::string&) { data[CONTEXT]["userLoginName"] = nullptr; }},
+    {"LoginNameEmpty", RECORD, [](Json& data, const std::string&) { data[CONTEXT]["userLoginName"] = ""; }},
+    {"CredentialsNotStored", RECORD,
+     [](Json& data, const std::string& keys) { data[CONTEXT]["credentials"] = keys + "0"; }},
+    {"EmptyCredentialsStore", CREDENTIALS, [](Json& data, const std::string&) { data = Json::object(); }},
+    {"PasswordEmpty", CREDENTIALS, [](Json& data, const std::string& keys) { data[keys + "/password"] = ""; }},
+};
+
+class LostLoginTest : public DurabilityTest, public testing::WithParamInterface<LostLogin> {};
+
+// No save takes a login away, so a main copy that has less of it than its spare is damaged, however well it reads.
+TEST_P(LostLoginTest, TheSpareOfAMainCopyThatLostTheLoginStandsIn) {
+    session([&] { saveUp(); });
+    const Json whole = Json::parse(mUserFolder.read(RECORD))[CONTEXT];
+    Json damaged = Json::parse(mUserFolder.read(GetParam().store));
+    GetParam().damage(damaged, whole["credentials"]);
+    mUserFolder.write(GetParam().store, damaged.dump());
+
+    expectSavings();
+    const Json record = Json::parse(mUserFolder.read(RECORD))[CONTEXT];
+    EXPECT_EQ(record["userID"], whole["userID"]);
+    EXPECT_EQ(record["userLoginName"], whole["userLoginName"]);
+    EXPECT_EQ(mUserFolder.read(std::string(GetParam().store) + ".broken"), damaged.dump());
+    EXPECT_FALSE(fs::exists(mUserFolder.path(RECORD) + ".replaced")) << "no guest has taken the account's place";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostLoginTest, testing::ValuesIn(LOST_LOGINS),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DurabilityTest, AGuestWhosePasswordWasRefusedAtFirstIsSavedLater) {
     inChild([&] {

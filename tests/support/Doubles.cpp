@@ -23,11 +23,11 @@ private:
 
 } // namespace
 
-platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
+platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, Check check) {
     std::unique_ptr<platform::LocalStore>& store =
         mStores[std::string(name) + (scope == Scope::DEVICE ? "/device" : "")];
     if (!store) {
-        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, isWhole));
+        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, check));
     }
     return *store;
 }

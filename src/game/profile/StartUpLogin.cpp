@@ -40,7 +40,7 @@ void StartUpLogin::start() {
     } else if (!loginName.empty()) {
         mAccount->login(loginName, mAccount->getPassword(), {this, &StartUpLogin::onStoredLogin});
     } else {
-        mAccount->createUser({this, &StartUpLogin::finish});
+        mAccount->createUserInPlaceOfStored({this, &StartUpLogin::finish});
     }
 }
 
@@ -90,7 +90,7 @@ void StartUpLogin::onCanvasLogin(Request& request) {
     if (request.succeeded() || request.getErrorCode() == Errors::NO_CONNECTION) {
         finish();
     } else {
-        mAccount->createUser({this, &StartUpLogin::onCanvasGuest});
+        mAccount->createUserInPlaceOfStored({this, &StartUpLogin::onCanvasGuest});
     }
 }
 
@@ -113,7 +113,7 @@ void StartUpLogin::onStoredLogin(Request& request) {
 
 void StartUpLogin::onLastLogin(Request& request) {
     if (isRefused(request)) {
-        mAccount->createUser({this, &StartUpLogin::finish});
+        mAccount->createUserInPlaceOfStored({this, &StartUpLogin::finish});
     } else {
         finish();
     }

@@ -12,8 +12,8 @@
 namespace tobrik::platform {
 namespace {
 
-bool holds(const Json& data, LocalStorage::WholeCheck isWhole) {
-    return data.is_object() && (!isWhole || isWhole(data));
+bool holds(const Json& data, const LocalStorage::Check& check) {
+    return data.is_object() && (!check.isWhole || check.isWhole(data));
 }
 
 /// One of the files of a store.
@@ -23,11 +23,11 @@ public:
 
     /// A file that holds no JSON object that the check takes is set aside. One that cannot be opened may be whole: it
     /// stays where it is.
-    std::optional<Json> read(LocalStorage::WholeCheck isWhole) {
+    std::optional<Json> read(const LocalStorage::Check& check) {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
         auto stored = json::parse(asText(file.bytes));
-        if (stored && holds(*stored, isWhole)) {
+        if (stored && holds(*stored, check)) {
             mOnDisk = asText(file.bytes);
             return stored;
         }
@@ -77,12 +77,16 @@ private:
 /// Kept twice, since the stores are the only key to a guest's account.
 class FileStore final : public LocalStore {
 public:
-    FileStore(const std::string& path, LocalStorage::WholeCheck isWhole)
+    FileStore(const std::string& path, const LocalStorage::Check& check)
         : mPath(path), mMain(path), mSpare(path + ".spare") {
         // Both are checked before the flush that renews one from the other, so that a damaged copy never goes over a
         // whole one.
-        const std::optional<Json> main = mMain.read(isWhole);
-        const std::optional<Json> spare = mSpare.read(isWhole);
+        std::optional<Json> main = mMain.read(check);
+        const std::optional<Json> spare = mSpare.read(check);
+        if (main && spare && *main != *spare && check.holdsLess && check.holdsLess(*main, *spare)) {
+            mMain.setAside();
+            main.reset();
+        }
         if (main || spare) {
             mData = main ? *main : *spare;
             flush(); // renews a copy that is lost or behind
@@ -118,12 +122,12 @@ private:
 
 } // namespace
 
-LocalStore& FileStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
+LocalStore& FileStorage::open(std::string_view name, Scope scope, Check check) {
     const std::string path =
         (scope == Scope::DEVICE ? mDeviceFolder : mServerFolder) + "/" + std::string(name) + ".json";
     std::unique_ptr<LocalStore>& store = mStores[path];
     if (!store) {
-        store = std::make_unique<FileStore>(path, isWhole);
+        store = std::make_unique<FileStore>(path, check);
     }
     return *store;
 }

@@ -20,7 +20,7 @@ constexpr double KEY_NUMBERS = 0x1p32;
 constexpr int FIRST_TRY = 1;
 
 std::string protectedKey(std::string_view keys, const char* name) {
-    return std::string(keys) + '/' + name;
+    return LocalRecord::credentialKey(keys, name);
 }
 
 /// Where an older game kept the credentials of the record in use, and where all keys of this record begin.
