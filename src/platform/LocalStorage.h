@@ -24,6 +24,10 @@ public:
 
     /// Why the store cannot be saved, naming its file and the system's reason; empty while it can.
     virtual std::string failure() const = 0;
+
+    /// False if what is stored cannot be read just now, as for want of permission: the data is then not empty but
+    /// unknown.
+    virtual bool isReadable() const = 0;
 };
 
 /// What tells a damaged copy of a store from a whole one, so that a spare that is whole stands in for it.

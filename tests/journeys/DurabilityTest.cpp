@@ -324,6 +324,45 @@ TEST_F(DurabilityTest, AStoreThatTheGameMayNotUseIsLeftAsItIsAndSaidOnce) {
     }
 }
 
+// A save that may not be opened, unlike one that is lost, may hold an account: the game plays on without logging in,
+// and makes no guest that would be thrown away with all that it earned. Nor does it write a copy that would stand in
+// for the save at the next start.
+TEST_F(DurabilityTest, ASaveThatMayNotBeOpenedIsNoEmptyOne) {
+    const std::string record = mUserFolder.path(RECORD);
+    const std::string credentials = mUserFolder.path(CREDENTIALS);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"record", {record, record + ".spare"}},
+        {"credentials", {credentials, credentials + ".spare"}},
+        {"both", {record, record + ".spare", credentials, credentials + ".spare"}},
+        {"the record's spare, with its main copy lost", {record + ".spare"}},
+    };
+    session([&] { saveUp(); });
+    for (const auto& [name, files] : cases) {
+        SCOPED_TRACE(name);
+        const auto setReadable = [&](bool readable) {
+            for (const std::string& file : files) {
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
+                                readable ? fs::perm_options::add : fs::perm_options::remove);
+            }
+        };
+        if (files.size() == 1) {
+            fs::remove(record);
+        }
+        setReadable(false);
+        for (int start = 0; start < 2; ++start) {
+            inChild([&] {
+                dropPrivileges();
+                startWholeGame();
+                EXPECT_FALSE(profile().isLoggedIn());
+                EXPECT_THAT(mHost->application().traceLines, testing::Not(testing::Contains("[APP] Create new user")));
+            });
+        }
+        setReadable(true);
+        expectSavings();
+        EXPECT_FALSE(fs::exists(record + ".broken"));
+    }
+}
+
 TEST_F(DurabilityTest, AnUnwritableDatabaseDoesNotCostTheGuest) {
     session([&] { saveUp(); });
     fs::permissions(mUser.database(), fs::perms::owner_read);

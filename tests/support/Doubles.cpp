@@ -15,6 +15,7 @@ public:
     bool flush() override { return mStorage.mayWrite() && mStore.flush(); }
     bool setAside(const nlohmann::ordered_json& data) override { return mStorage.mayWrite() && mStore.setAside(data); }
     std::string failure() const override { return mStorage.writesLeft == 0 ? "stopped" : mStore.failure(); }
+    bool isReadable() const override { return mStore.isReadable(); }
 
 private:
     StoppableStorage& mStorage;

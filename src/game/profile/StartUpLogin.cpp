@@ -27,11 +27,10 @@ StartUpLogin::StartUpLogin(AuthenticationManager& account, const Weak<IProfileSc
 
 void StartUpLogin::start() {
     const std::string loginName = mAccount->getLoginUserName();
-    const bool hasAccount = !loginName.empty() || !mAccount->getFacebookID().empty();
 
     if (mAccount->isInFacebookCanvas()) {
         TinyFB::getInstance().login({this, &StartUpLogin::onCanvasSignIn});
-    } else if (hasAccount && !mAccount->canReadCredentials()) {
+    } else if (!mAccount->canReadCredentials()) {
         // Going on without them would end in a new guest, who would replace the account.
         Console::log("The stored login cannot be read just now");
         finish();

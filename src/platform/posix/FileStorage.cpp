@@ -22,7 +22,7 @@ public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
     /// A file that holds no JSON object that the check takes is set aside. One that cannot be opened may be whole: it
-    /// stays where it is.
+    /// stays where it is, and is unopened unless there can be no such file.
     std::optional<Json> read(const LocalStorage::Check& check) {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
@@ -33,6 +33,7 @@ public:
         }
         if (file.unopened) {
             mBlocked = "cannot read " + mPath + ": " + file.error;
+            mIsUnopened = !file.missing;
         } else if (!file.missing) {
             setAside();
         }
@@ -45,6 +46,9 @@ public:
         }
         mOnDisk.clear();
     }
+
+    /// Why a file that may hold the store could not be read; empty if it could, or if there is none.
+    std::string unread() const { return mIsUnopened ? mBlocked : std::string(); }
 
     /// Gives why, if it fails.
     std::string write(const std::string& text) {
@@ -72,6 +76,7 @@ private:
     std::string mPath;
     std::string mOnDisk;
     std::string mBlocked; // why a file that is still in the way cannot be written over
+    bool mIsUnopened = false;
 };
 
 /// Kept twice, since the stores are the only key to a guest's account.
@@ -90,12 +95,19 @@ public:
         if (main || spare) {
             mData = main ? *main : *spare;
             flush(); // renews a copy that is lost or behind
+        } else {
+            // Then what is stored is unknown. A copy written now would stand in for it at the next start.
+            mUnread = mMain.unread().empty() ? mSpare.unread() : mMain.unread();
         }
     }
 
     Json& data() override { return mData; }
 
     bool flush() override {
+        if (!mUnread.empty()) {
+            mFailure = mUnread;
+            return false;
+        }
         const std::string text = json::dump(mData);
         mFailure = mMain.write(text);
         if (!mFailure.empty()) {
@@ -112,12 +124,15 @@ public:
 
     std::string failure() const override { return mFailure; }
 
+    bool isReadable() const override { return mUnread.empty(); }
+
 private:
     const std::string mPath;
     Copy mMain;
     Copy mSpare;
     Json mData = Json::object();
     std::string mFailure;
+    std::string mUnread; // why no copy could be read, while one may hold the store
 };
 
 } // namespace

@@ -77,6 +77,10 @@ Json LocalRecord::read() {
     return record.is_object() ? record : Json::object();
 }
 
+bool LocalRecord::isReadable() {
+    return store().isReadable();
+}
+
 bool LocalRecord::write(const Json& record) {
     Json& data = store().data();
     std::optional<Json> before;

@@ -27,6 +27,10 @@ public:
     /// parse.
     static Json read();
 
+    /// False if the store cannot be read just now, as for want of permission: the record is then not missing but
+    /// unknown.
+    static bool isReadable();
+
     /// Returns whether the record reached the disk. If not, what is stored stays as it was, and the reason is said.
     static bool write(const Json& record);
 

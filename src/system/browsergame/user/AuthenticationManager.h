@@ -56,7 +56,7 @@ public:
     /// a desktop, the launch parameter that says so is ignored.
     bool isInFacebookCanvas() const;
 
-    /// Whether the stored password and social token could be read. If not, it tries again.
+    /// Whether the stored record, its password and its social token could be read. If not, it tries again.
     bool canReadCredentials();
 
     /// The text id "IDS_NOT_REGISTERED" when there is no name.

@@ -88,6 +88,7 @@ std::string RecordStore::newKeys(std::string_view start) const {
 }
 
 void RecordStore::read(Json& record) {
+    mIsReadable = LocalRecord::isReadable();
     Json stored = LocalRecord::read();
     if (stored.empty()) {
         return;
@@ -120,6 +121,9 @@ void RecordStore::read(Json& record) {
 }
 
 bool RecordStore::completeCredentials(Json& record) {
+    if (!mIsReadable) {
+        return false;
+    }
     for (Credential& credential : mCredentials) {
         if (credential.state == Credential::State::UNREADABLE && !record.contains(credential.name)) {
             readCredential(credential, record);
