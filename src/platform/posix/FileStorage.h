@@ -8,8 +8,9 @@
 namespace tobrik::platform {
 
 /// Keeps each store in a JSON file of its own, with a spare copy beside it that stands in if the file is lost. A file
-/// that cannot be read, that holds what the store could not have saved, or less than its spare of what nothing could
-/// give back, is set aside, never written over.
+/// that does not parse, that holds what the store could not have saved, or less than its spare of what nothing could
+/// give back, is set aside, never written over. One that may not be opened stays as it is, and while no copy can be
+/// read, nothing is written.
 class FileStorage final : public LocalStorage {
 public:
     FileStorage(std::string deviceFolder, std::string serverFolder)
