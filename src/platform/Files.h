@@ -12,7 +12,7 @@ struct FileContent {
 
     Bytes bytes;
     std::string error;     ///< why the file could not be read
-    bool missing = false;  ///< the reason is that there is no such file
+    bool missing = false;  ///< the reason is that there is no such file, as where a file stands in place of a folder
     bool unopened = false; ///< the file may be whole, but it or a folder on its way could not be opened, as for want of
                            ///< permission
 };

@@ -24,6 +24,21 @@ public:
 
     /// Why the store cannot be saved, naming its file and the system's reason; empty while it can.
     virtual std::string failure() const = 0;
+
+    /// False if what is stored cannot be read just now, as for want of permission: the data is then not empty but
+    /// unknown.
+    virtual bool isReadable() const = 0;
+};
+
+/// What tells a damaged copy of a store from a whole one, so that a spare that is whole stands in for it.
+struct StoreCheck {
+    /// Whether an object is what the store could have saved. A file that holds another is damaged, like one that
+    /// does not parse. Null takes any object.
+    bool (*isWhole)(const nlohmann::ordered_json& data) = nullptr;
+
+    /// Whether one copy holds less than another of what nothing could give back, such as a login. No save takes
+    /// that away, so a main copy that holds less than its spare is damaged too. Null: no copy holds less.
+    bool (*holdsLess)(const nlohmann::ordered_json& copy, const nlohmann::ordered_json& other) = nullptr;
 };
 
 /// The stores of this player.
@@ -34,14 +49,12 @@ public:
         SERVER, ///< kept apart for each game server, as everything about an account must be
     };
 
-    /// Whether an object is what the store could have saved. A file that holds another is damaged, like one that does
-    /// not parse, so that a spare that is whole stands in for it. Null takes any object.
-    using WholeCheck = bool (*)(const nlohmann::ordered_json& data);
+    using Check = StoreCheck;
 
     virtual ~LocalStorage() = default;
 
     /// Everybody who opens a store gets the same object, whose copies were read with the check of the first.
-    virtual LocalStore& open(std::string_view name, Scope scope, WholeCheck isWhole = nullptr) = 0;
+    virtual LocalStore& open(std::string_view name, Scope scope, Check check = {}) = 0;
 };
 
 } // namespace tobrik::platform

@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* CONTEXT = "Tobrik V0.01";
 constexpr const char* RECORD = "server/Fenwold.json";
 constexpr const char* CREDENTIALS = "server/credentials.json";
 constexpr const char* PASSWORD = "0123456789abcdef0123456789abcdef";
@@ -190,6 +191,44 @@ TEST_F(DurabilityTest, AGuestOutlastsADamagedOrLostStore) {
     }
 }
 
+/// What a main copy is given in place of its login, in a form that reads well, while its spare stays whole.
+struct LostLogin {
+    const char* name;
+    const char* store;
+    void (*damage)(Json& data, const std::string& keys);
+};
+
+const LostLogin LOST_LOGINS[] = {
+    {"EmptyRecordStore", RECORD, [](Json& data, const std::string&) { data = Json::object(); }},
+    {"LoginNameNull", RECORD, [](Json& data, const std::string&) { data[CONTEXT]["userLoginName"] = nullptr; }},
+    {"LoginNameEmpty", RECORD, [](Json& data, const std::string&) { data[CONTEXT]["userLoginName"] = ""; }},
+    {"CredentialsNotStored", RECORD,
+     [](Json& data, const std::string& keys) { data[CONTEXT]["credentials"] = keys + "0"; }},
+    {"EmptyCredentialsStore", CREDENTIALS, [](Json& data, const std::string&) { data = Json::object(); }},
+    {"PasswordEmpty", CREDENTIALS, [](Json& data, const std::string& keys) { data[keys + "/password"] = ""; }},
+};
+
+class LostLoginTest : public DurabilityTest, public testing::WithParamInterface<LostLogin> {};
+
+// No save takes a login away, so a main copy that has less of it than its spare is damaged, however well it reads.
+TEST_P(LostLoginTest, TheSpareOfAMainCopyThatLostTheLoginStandsIn) {
+    session([&] { saveUp(); });
+    const Json whole = Json::parse(mUserFolder.read(RECORD))[CONTEXT];
+    Json damaged = Json::parse(mUserFolder.read(GetParam().store));
+    GetParam().damage(damaged, whole["credentials"]);
+    mUserFolder.write(GetParam().store, damaged.dump());
+
+    expectSavings();
+    const Json record = Json::parse(mUserFolder.read(RECORD))[CONTEXT];
+    EXPECT_EQ(record["userID"], whole["userID"]);
+    EXPECT_EQ(record["userLoginName"], whole["userLoginName"]);
+    EXPECT_EQ(mUserFolder.read(std::string(GetParam().store) + ".broken"), damaged.dump());
+    EXPECT_FALSE(fs::exists(mUserFolder.path(RECORD) + ".replaced")) << "no guest has taken the account's place";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostLoginTest, testing::ValuesIn(LOST_LOGINS),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(DurabilityTest, AGuestWhosePasswordWasRefusedAtFirstIsSavedLater) {
     inChild([&] {
         launchProfile();
@@ -282,6 +321,45 @@ TEST_F(DurabilityTest, AStoreThatTheGameMayNotUseIsLeftAsItIsAndSaidOnce) {
         block(false);
         EXPECT_FALSE(fs::exists(mUserFolder.path(RECORD) + ".broken"));
         expectSavings();
+    }
+}
+
+// A save that may not be opened, unlike one that is lost, may hold an account: the game plays on without logging in,
+// and makes no guest that would be thrown away with all that it earned. Nor does it write a copy that would stand in
+// for the save at the next start.
+TEST_F(DurabilityTest, ASaveThatMayNotBeOpenedIsNoEmptyOne) {
+    const std::string record = mUserFolder.path(RECORD);
+    const std::string credentials = mUserFolder.path(CREDENTIALS);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"record", {record, record + ".spare"}},
+        {"credentials", {credentials, credentials + ".spare"}},
+        {"both", {record, record + ".spare", credentials, credentials + ".spare"}},
+        {"the record's spare, with its main copy lost", {record + ".spare"}},
+    };
+    session([&] { saveUp(); });
+    for (const auto& [name, files] : cases) {
+        SCOPED_TRACE(name);
+        const auto setReadable = [&](bool readable) {
+            for (const std::string& file : files) {
+                fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write,
+                                readable ? fs::perm_options::add : fs::perm_options::remove);
+            }
+        };
+        if (files.size() == 1) {
+            fs::remove(record);
+        }
+        setReadable(false);
+        for (int start = 0; start < 2; ++start) {
+            inChild([&] {
+                dropPrivileges();
+                startWholeGame();
+                EXPECT_FALSE(profile().isLoggedIn());
+                EXPECT_THAT(mHost->application().traceLines, testing::Not(testing::Contains("[APP] Create new user")));
+            });
+        }
+        setReadable(true);
+        expectSavings();
+        EXPECT_FALSE(fs::exists(record + ".broken"));
     }
 }
 

@@ -15,6 +15,7 @@ public:
     bool flush() override { return mStorage.mayWrite() && mStore.flush(); }
     bool setAside(const nlohmann::ordered_json& data) override { return mStorage.mayWrite() && mStore.setAside(data); }
     std::string failure() const override { return mStorage.writesLeft == 0 ? "stopped" : mStore.failure(); }
+    bool isReadable() const override { return mStore.isReadable(); }
 
 private:
     StoppableStorage& mStorage;
@@ -23,11 +24,11 @@ private:
 
 } // namespace
 
-platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
+platform::LocalStore& StoppableStorage::open(std::string_view name, Scope scope, Check check) {
     std::unique_ptr<platform::LocalStore>& store =
         mStores[std::string(name) + (scope == Scope::DEVICE ? "/device" : "")];
     if (!store) {
-        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, isWhole));
+        store = std::make_unique<StoppableStore>(*this, mStorage.open(name, scope, check));
     }
     return *store;
 }

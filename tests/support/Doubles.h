@@ -125,7 +125,7 @@ class StoppableStorage final : public platform::LocalStorage {
 public:
     explicit StoppableStorage(LocalStorage& storage) : mStorage(storage) {}
 
-    platform::LocalStore& open(std::string_view name, Scope scope, WholeCheck isWhole = nullptr) override;
+    platform::LocalStore& open(std::string_view name, Scope scope, Check check = {}) override;
 
     /// Whether one more write may reach the disk; counts it if so.
     bool mayWrite();

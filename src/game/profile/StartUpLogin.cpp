@@ -27,11 +27,10 @@ StartUpLogin::StartUpLogin(AuthenticationManager& account, const Weak<IProfileSc
 
 void StartUpLogin::start() {
     const std::string loginName = mAccount->getLoginUserName();
-    const bool hasAccount = !loginName.empty() || !mAccount->getFacebookID().empty();
 
     if (mAccount->isInFacebookCanvas()) {
         TinyFB::getInstance().login({this, &StartUpLogin::onCanvasSignIn});
-    } else if (hasAccount && !mAccount->canReadCredentials()) {
+    } else if (!mAccount->canReadCredentials()) {
         // Going on without them would end in a new guest, who would replace the account.
         Console::log("The stored login cannot be read just now");
         finish();
@@ -40,7 +39,7 @@ void StartUpLogin::start() {
     } else if (!loginName.empty()) {
         mAccount->login(loginName, mAccount->getPassword(), {this, &StartUpLogin::onStoredLogin});
     } else {
-        mAccount->createUser({this, &StartUpLogin::finish});
+        mAccount->createUserInPlaceOfStored({this, &StartUpLogin::finish});
     }
 }
 
@@ -90,7 +89,7 @@ void StartUpLogin::onCanvasLogin(Request& request) {
     if (request.succeeded() || request.getErrorCode() == Errors::NO_CONNECTION) {
         finish();
     } else {
-        mAccount->createUser({this, &StartUpLogin::onCanvasGuest});
+        mAccount->createUserInPlaceOfStored({this, &StartUpLogin::onCanvasGuest});
     }
 }
 
@@ -113,7 +112,7 @@ void StartUpLogin::onStoredLogin(Request& request) {
 
 void StartUpLogin::onLastLogin(Request& request) {
     if (isRefused(request)) {
-        mAccount->createUser({this, &StartUpLogin::finish});
+        mAccount->createUserInPlaceOfStored({this, &StartUpLogin::finish});
     } else {
         finish();
     }

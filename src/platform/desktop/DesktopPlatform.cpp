@@ -42,6 +42,18 @@ bool holdsOnlyTexts(const nlohmann::ordered_json& data) {
     return std::ranges::all_of(data, [](const nlohmann::ordered_json& member) { return member.is_string(); });
 }
 
+/// Whether the copy has lost a secret that the other has: none is ever emptied, and it may be the only key to an
+/// account.
+bool lacksASecret(const nlohmann::ordered_json& copy, const nlohmann::ordered_json& other) {
+    const auto isSecret = [](const nlohmann::ordered_json& value) {
+        return value.is_string() && !value.get_ref<const std::string&>().empty();
+    };
+    return std::ranges::any_of(other.items(), [&](const auto& entry) {
+        const auto kept = copy.find(entry.key());
+        return isSecret(entry.value()) && (kept == copy.end() || !isSecret(*kept));
+    });
+}
+
 // The HTTP client cannot end the loop's sleep, and a signal that reaches another thread does not.
 constexpr std::uint32_t MAX_SLEEP_WITH_TRANSFERS = 3; // milliseconds
 constexpr std::uint32_t MAX_SLEEP = 250;              // milliseconds
@@ -145,7 +157,8 @@ bool DesktopPlatform::isBusy() const {
 
 CredentialStore& DesktopPlatform::credentials() {
     if (!mBackends->credentials) {
-        LocalStore& file = storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER, holdsOnlyTexts);
+        LocalStore& file =
+            storage().open(CREDENTIALS_STORE, LocalStorage::Scope::SERVER, {holdsOnlyTexts, lacksASecret});
         if (mOptions.headless) {
             mBackends->credentials = std::make_unique<FileCredentialStore>(file);
         } else {

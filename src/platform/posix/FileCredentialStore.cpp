@@ -7,6 +7,9 @@
 namespace tobrik::platform {
 
 CredentialStore::Lookup FileCredentialStore::read(const std::string& key) {
+    if (!mStore.isReadable()) {
+        return {.readable = false, .secret = std::nullopt};
+    }
     const auto entry = mStore.data().find(key);
     if (entry == mStore.data().end() || !entry->is_string()) {
         return {};

@@ -12,8 +12,8 @@
 namespace tobrik::platform {
 namespace {
 
-bool holds(const Json& data, LocalStorage::WholeCheck isWhole) {
-    return data.is_object() && (!isWhole || isWhole(data));
+bool holds(const Json& data, const LocalStorage::Check& check) {
+    return data.is_object() && (!check.isWhole || check.isWhole(data));
 }
 
 /// One of the files of a store.
@@ -22,17 +22,18 @@ public:
     explicit Copy(std::string path) : mPath(std::move(path)) {}
 
     /// A file that holds no JSON object that the check takes is set aside. One that cannot be opened may be whole: it
-    /// stays where it is.
-    std::optional<Json> read(LocalStorage::WholeCheck isWhole) {
+    /// stays where it is, and is unopened unless there can be no such file.
+    std::optional<Json> read(const LocalStorage::Check& check) {
         removeAbandonedWrites(mPath);
         const FileContent file = readFile(mPath);
         auto stored = json::parse(asText(file.bytes));
-        if (stored && holds(*stored, isWhole)) {
+        if (stored && holds(*stored, check)) {
             mOnDisk = asText(file.bytes);
             return stored;
         }
         if (file.unopened) {
             mBlocked = "cannot read " + mPath + ": " + file.error;
+            mIsUnopened = !file.missing;
         } else if (!file.missing) {
             setAside();
         }
@@ -45,6 +46,9 @@ public:
         }
         mOnDisk.clear();
     }
+
+    /// Why a file that may hold the store could not be read; empty if it could, or if there is none.
+    std::string unread() const { return mIsUnopened ? mBlocked : std::string(); }
 
     /// Gives why, if it fails.
     std::string write(const std::string& text) {
@@ -72,26 +76,38 @@ private:
     std::string mPath;
     std::string mOnDisk;
     std::string mBlocked; // why a file that is still in the way cannot be written over
+    bool mIsUnopened = false;
 };
 
 /// Kept twice, since the stores are the only key to a guest's account.
 class FileStore final : public LocalStore {
 public:
-    FileStore(const std::string& path, LocalStorage::WholeCheck isWhole)
+    FileStore(const std::string& path, const LocalStorage::Check& check)
         : mPath(path), mMain(path), mSpare(path + ".spare") {
         // Both are checked before the flush that renews one from the other, so that a damaged copy never goes over a
         // whole one.
-        const std::optional<Json> main = mMain.read(isWhole);
-        const std::optional<Json> spare = mSpare.read(isWhole);
+        std::optional<Json> main = mMain.read(check);
+        const std::optional<Json> spare = mSpare.read(check);
+        if (main && spare && *main != *spare && check.holdsLess && check.holdsLess(*main, *spare)) {
+            mMain.setAside();
+            main.reset();
+        }
         if (main || spare) {
             mData = main ? *main : *spare;
             flush(); // renews a copy that is lost or behind
+        } else {
+            // Then what is stored is unknown. A copy written now would stand in for it at the next start.
+            mUnread = mMain.unread().empty() ? mSpare.unread() : mMain.unread();
         }
     }
 
     Json& data() override { return mData; }
 
     bool flush() override {
+        if (!mUnread.empty()) {
+            mFailure = mUnread;
+            return false;
+        }
         const std::string text = json::dump(mData);
         mFailure = mMain.write(text);
         if (!mFailure.empty()) {
@@ -108,22 +124,25 @@ public:
 
     std::string failure() const override { return mFailure; }
 
+    bool isReadable() const override { return mUnread.empty(); }
+
 private:
     const std::string mPath;
     Copy mMain;
     Copy mSpare;
     Json mData = Json::object();
     std::string mFailure;
+    std::string mUnread; // why no copy could be read, while one may hold the store
 };
 
 } // namespace
 
-LocalStore& FileStorage::open(std::string_view name, Scope scope, WholeCheck isWhole) {
+LocalStore& FileStorage::open(std::string_view name, Scope scope, Check check) {
     const std::string path =
         (scope == Scope::DEVICE ? mDeviceFolder : mServerFolder) + "/" + std::string(name) + ".json";
     std::unique_ptr<LocalStore>& store = mStores[path];
     if (!store) {
-        store = std::make_unique<FileStore>(path, isWhole);
+        store = std::make_unique<FileStore>(path, check);
     }
     return *store;
 }

@@ -8,13 +8,15 @@
 namespace tobrik::platform {
 
 /// Keeps each store in a JSON file of its own, with a spare copy beside it that stands in if the file is lost. A file
-/// that cannot be read, or that holds what the store could not have saved, is set aside, never written over.
+/// that does not parse, that holds what the store could not have saved, or less than its spare of what nothing could
+/// give back, is set aside, never written over. One that may not be opened stays as it is, and while no copy can be
+/// read, nothing is written.
 class FileStorage final : public LocalStorage {
 public:
     FileStorage(std::string deviceFolder, std::string serverFolder)
         : mDeviceFolder(std::move(deviceFolder)), mServerFolder(std::move(serverFolder)) {}
 
-    LocalStore& open(std::string_view name, Scope scope, WholeCheck isWhole = nullptr) override;
+    LocalStore& open(std::string_view name, Scope scope, Check check = {}) override;
 
 private:
     std::string mDeviceFolder;

@@ -34,7 +34,8 @@ private:
 };
 
 FileContent failure(int error, bool opened) {
-    return {{}, std::generic_category().message(error), error == ENOENT, !opened && error != ENOENT};
+    const bool isMissing = error == ENOENT || error == ENOTDIR;
+    return {{}, std::generic_category().message(error), isMissing, !opened && error != ENOENT};
 }
 
 /// Removes a file without changing `errno`, which still tells why it is removed.

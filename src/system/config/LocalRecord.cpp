@@ -1,5 +1,6 @@
 #include "system/config/LocalRecord.h"
 
+#include "platform/CredentialStore.h"
 #include "platform/LocalStorage.h"
 #include "platform/Platform.h"
 #include "system/debug/Console.h"
@@ -33,9 +34,36 @@ bool holdsWholeRecords(const Json& data) {
     return std::ranges::all_of(data, isWhole);
 }
 
+/// How much of a login a record holds, in order. A password that cannot be read just now counts as there.
+enum class Login { NONE, NAME, NAME_AND_PASSWORD };
+
+Login loginOf(const std::string& key, const Json& data) {
+    const Json& record = json::member(data, key);
+    if (json::textAt(record, LocalRecord::USER_LOGIN_NAME).empty()) {
+        return Login::NONE;
+    }
+    if (!json::textAt(record, LocalRecord::PASSWORD).empty()) {
+        return Login::NAME_AND_PASSWORD; // in plain form, as an older game kept it
+    }
+    // A record without the member has its credentials under its own key, as an older game kept them.
+    const Json& keys = json::member(record, LocalRecord::CREDENTIALS);
+    if (record.contains(LocalRecord::CREDENTIALS) && !keys.is_string()) {
+        return Login::NAME;
+    }
+    const auto lookup = Platform::get().credentials().read(
+        LocalRecord::credentialKey(keys.is_string() ? keys.get<std::string>() : key, LocalRecord::PASSWORD));
+    return !lookup.readable || !lookup.secret.value_or("").empty() ? Login::NAME_AND_PASSWORD : Login::NAME;
+}
+
+/// A save never takes away any of a record's login, so a copy that has less of one than the other has lost it.
+bool holdsLessOfALogin(const Json& copy, const Json& other) {
+    return std::ranges::any_of(
+        other.items(), [&](const auto& entry) { return loginOf(entry.key(), copy) < loginOf(entry.key(), other); });
+}
+
 platform::LocalStore& store() {
     return Platform::get().storage().open(LocalRecord::STORE_NAME, platform::LocalStorage::Scope::SERVER,
-                                          holdsWholeRecords);
+                                          {holdsWholeRecords, holdsLessOfALogin});
 }
 
 std::string key() {
@@ -47,6 +75,10 @@ std::string key() {
 Json LocalRecord::read() {
     const Json& record = json::member(store().data(), key());
     return record.is_object() ? record : Json::object();
+}
+
+bool LocalRecord::isReadable() {
+    return store().isReadable();
 }
 
 bool LocalRecord::write(const Json& record) {
@@ -74,6 +106,10 @@ bool LocalRecord::setAside(const Json& record) {
     Json copy = store().data();
     copy[key()] = record;
     return store().setAside(copy);
+}
+
+std::string LocalRecord::credentialKey(std::string_view keys, const char* name) {
+    return std::string(keys) + '/' + name;
 }
 
 void LocalRecord::reportFailure(std::string_view reason) {

@@ -546,6 +546,26 @@ const RegistrationOutcome REGISTRATION_OUTCOMES[] = {
 INSTANTIATE_TEST_SUITE_P(, RegistrationOutcomeTest, testing::ValuesIn(REGISTRATION_OUTCOMES),
                          [](const auto& info) { return info.param.name; });
 
+// Only the player's log-out leaves an account without keeping it: the start-up keeps aside any that it gives up, which
+// the player may not know how to log in to again.
+TEST_F(StartUpLoginTest, ARegisteredAccountWhoseLoginIsRefusedIsKeptAsideForTheNewGuest) {
+    profile().setID("old");
+    profile().setUserLoginName("ada@cave.org");
+    profile().setPassword("secret");
+    profile().setRegistered(true);
+    profile().writeLocalData();
+    launch(mServer.address());
+    queueReply(LOGIN, WRONG_PASSWORD);
+    queueReply(CREATE, NEW_USER);
+    startUp();
+    EXPECT_EQ(profile().getID(), "new");
+
+    putBack("Fenwold.json.replaced");
+    EXPECT_EQ(profile().getID(), "old");
+    EXPECT_EQ(profile().getPassword(), "secret");
+    EXPECT_TRUE(profile().isRegistered());
+}
+
 /// What a copy of the record is turned into; a folder if there is no content. A place that is named instead, as a
 /// pointer into the store, becomes a number, which reads but has the wrong shape.
 struct Damage {

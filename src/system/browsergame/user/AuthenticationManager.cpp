@@ -70,13 +70,29 @@ void AuthenticationManager::init(const Callback<>& callback) {
 }
 
 void AuthenticationManager::createUser(const RequestCallback& callback) {
+    sendUserCreation({this, &AuthenticationManager::onUserCreated}, callback);
+}
+
+void AuthenticationManager::createUserInPlaceOfStored(const RequestCallback& callback) {
+    sendUserCreation({this, &AuthenticationManager::onUserCreatedInPlaceOfStored}, callback);
+}
+
+void AuthenticationManager::sendUserCreation(const RequestCallback& onReply, const RequestCallback& callback) {
     Console::log("Create new user");
-    call("user/create", {{"password", newGuestPassword()}}, {this, &AuthenticationManager::onUserCreated}, callback);
+    call("user/create", {{"password", newGuestPassword()}}, onReply, callback);
 }
 
 void AuthenticationManager::onUserCreated(Request& request) {
+    takeGuest(request, false);
+}
+
+void AuthenticationManager::onUserCreatedInPlaceOfStored(Request& request) {
+    takeGuest(request, true);
+}
+
+void AuthenticationManager::takeGuest(Request& request, bool keepsRegistered) {
     // A failure leaves the account as it was: the player is still logged in to it.
-    if (takesOver(request, {"name", "_id"})) {
+    if (takesOver(request, {"name", "_id"}, keepsRegistered)) {
         TrackingManager::getInstance().trackEvent("account", "create", "playnow", 1);
         setUserName({});
         setRegistered(false);
@@ -180,7 +196,8 @@ void AuthenticationManager::onFacebookRegistered(Request& request) {
 
 /// Whether the account of a successful reply may take the record's place. A guest's login exists nowhere else, so a
 /// guest that makes way for another account is first kept aside, credentials and all; if that fails, the guest stays.
-bool AuthenticationManager::takesOver(Request& request, std::initializer_list<const char*> keys) {
+/// So is a registered one that the player has not asked to leave.
+bool AuthenticationManager::takesOver(Request& request, std::initializer_list<const char*> keys, bool keepsRegistered) {
     if (!succeededWith(request, keys)) {
         return false;
     }
@@ -189,8 +206,8 @@ bool AuthenticationManager::takesOver(Request& request, std::initializer_list<co
         request.setErrorCode(Errors::NO_CONNECTION);
         return false;
     }
-    const bool isGuest = !isRegistered() && !getLoginUserName().empty();
-    if (isGuest && json::textAt(request.getData(), "_id") != getID() && !mStore.setAside(record(), getID())) {
+    const bool isKept = !getLoginUserName().empty() && (keepsRegistered || !isRegistered());
+    if (isKept && json::textAt(request.getData(), "_id") != getID() && !mStore.setAside(record(), getID())) {
         request.setErrorCode(Errors::NO_CONNECTION);
     }
     return request.succeeded();

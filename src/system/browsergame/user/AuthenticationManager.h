@@ -32,6 +32,10 @@ public:
     /// that cannot be written, the new account is let go and the request reports no connection.
     void createUser(const RequestCallback& callback = nullptr);
 
+    /// Like `createUser`, but for a player who has not asked to leave the stored account, whose login has failed: the
+    /// account is kept aside first, registered or not.
+    void createUserInPlaceOfStored(const RequestCallback& callback);
+
     /// The password is in its stored form: the digest of a typed one, or a guest's number.
     void login(const std::string& emailOrName, const std::string& password, const RequestCallback& callback = nullptr);
     void registerUser(const std::string& name, const std::string& email, const std::string& password,
@@ -52,7 +56,7 @@ public:
     /// a desktop, the launch parameter that says so is ignored.
     bool isInFacebookCanvas() const;
 
-    /// Whether the stored password and social token could be read. If not, it tries again.
+    /// Whether the stored record, its password and its social token could be read. If not, it tries again.
     bool canReadCredentials();
 
     /// The text id "IDS_NOT_REGISTERED" when there is no name.
@@ -88,13 +92,16 @@ protected:
     const std::string mFacebookAppID;
 
 private:
+    void sendUserCreation(const RequestCallback& onReply, const RequestCallback& callback);
     void onUserCreated(Request& request);
+    void onUserCreatedInPlaceOfStored(Request& request);
+    void takeGuest(Request& request, bool keepsRegistered);
     void onLogin(Request& request);
     void onUserRegistered(Request& request);
     void onFacebookLogin(Request& request);
     void onFacebookRegistered(Request& request);
 
-    bool takesOver(Request& request, std::initializer_list<const char*> keys);
+    bool takesOver(Request& request, std::initializer_list<const char*> keys, bool keepsRegistered = false);
     void storeLogin(const std::string& loginName, const Request& request);
     void storeFacebookAccount(const Json& reply);
     void dropFacebookTokens();

@@ -20,7 +20,7 @@ constexpr double KEY_NUMBERS = 0x1p32;
 constexpr int FIRST_TRY = 1;
 
 std::string protectedKey(std::string_view keys, const char* name) {
-    return std::string(keys) + '/' + name;
+    return LocalRecord::credentialKey(keys, name);
 }
 
 /// Where an older game kept the credentials of the record in use, and where all keys of this record begin.
@@ -88,6 +88,7 @@ std::string RecordStore::newKeys(std::string_view start) const {
 }
 
 void RecordStore::read(Json& record) {
+    mIsReadable = LocalRecord::isReadable();
     Json stored = LocalRecord::read();
     if (stored.empty()) {
         return;
@@ -120,6 +121,9 @@ void RecordStore::read(Json& record) {
 }
 
 bool RecordStore::completeCredentials(Json& record) {
+    if (!mIsReadable) {
+        return false;
+    }
     for (Credential& credential : mCredentials) {
         if (credential.state == Credential::State::UNREADABLE && !record.contains(credential.name)) {
             readCredential(credential, record);

@@ -45,7 +45,8 @@ public:
     /// Copies everything that is stored into the record, whose other keys keep their values.
     void read(Json& record);
 
-    /// Asks again for the credentials that could not be read, and tells whether the record now has all there are.
+    /// Asks again for the credentials that could not be read, and tells whether the record now has all there are. A
+    /// stored record that could not be read at all has none.
     bool completeCredentials(Json& record);
 
     /// A credential that the record has no key for stays as it is stored; one that is null is removed. Credentials that
@@ -68,7 +69,7 @@ public:
     bool forgetRefusedLogin(Json& record, const Login& login) const;
 
     /// Whether a record is on the disk, whose login a change of the account on the server could leave behind.
-    bool isStored() const { return mKind != Keys::NONE; }
+    bool isStored() const { return mKind != Keys::NONE || !mIsReadable; }
 
     /// The logins that the stored record keeps and that can be read, oldest first.
     std::vector<Login> pendingLogins(const Json& record) const;
@@ -109,6 +110,7 @@ private:
     std::string mKeys; // where the stored record's credentials are
     Keys mKind = Keys::NONE;
     std::vector<std::string> mPendingKeys; // where the stored record's kept logins have their passwords
+    bool mIsReadable = true;               // else what is stored is unknown, and may be the only copy of a login
 };
 
 } // namespace tobrik
