@@ -8,12 +8,14 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <linux/capability.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <atomic>
@@ -44,6 +46,25 @@ std::string announced(std::size_t length) {
 }
 
 constexpr std::string_view CHUNKED = "Transfer-Encoding: chunked\r\n";
+
+/// For its lifetime, this thread, and any that it starts, may read only the files that their modes let it read, as if
+/// it did not run as root.
+class WithoutRightsToEveryFile final {
+public:
+    WithoutRightsToEveryFile() {
+        EXPECT_EQ(syscall(SYS_capget, &mHeader, mHeld), 0);
+        __user_cap_data_struct lessened[2] = {mHeld[0], mHeld[1]};
+        lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        EXPECT_EQ(syscall(SYS_capset, &mHeader, lessened), 0);
+    }
+    ~WithoutRightsToEveryFile() { syscall(SYS_capset, &mHeader, mHeld); }
+    WithoutRightsToEveryFile(const WithoutRightsToEveryFile&) = delete;
+    WithoutRightsToEveryFile& operator=(const WithoutRightsToEveryFile&) = delete;
+
+private:
+    __user_cap_header_struct mHeader{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct mHeld[2]{};
+};
 
 class GameServerTest : public testing::Test {
 protected:
@@ -629,6 +650,23 @@ TEST_F(GameServerTest, ABonusCodeFileThatIsNoFileIsReportedAndTheRestServed) {
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(mOptions.codes.string()));
         std::filesystem::remove(mOptions.codes);
     }
+}
+
+TEST_F(GameServerTest, ABonusCodeFileThatCannotBeReadJustNowIsTheServersTrouble) {
+    std::ofstream(mOptions.codes) << R"({"GIFT": {"tomato": 50, "mtx": 5}})";
+    std::filesystem::permissions(mOptions.codes, std::filesystem::perms::none);
+    {
+        // A server that may read any file would read this one; its threads take on our rights when they start.
+        const WithoutRightsToEveryFile ordinary;
+        restart();
+    }
+    const char* const gift = R"({"code": "GIFT"})";
+    setFunds(0, 0);
+    expectCodes({{"shop/code", gift, NO_CONNECTION}});
+    std::filesystem::permissions(mOptions.codes,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    expectCodes({{"shop/code", gift, DEFAULT}});
+    EXPECT_EQ(funds(), funds(50, 5));
 }
 
 TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
