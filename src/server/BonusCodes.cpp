@@ -7,7 +7,10 @@
 #include <cmath>
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <stdexcept>
 
 namespace tobrik::server {
 namespace {
@@ -46,7 +49,13 @@ std::optional<Funds> readGift(const Json& entry) {
 } // namespace
 
 BonusCodes::BonusCodes(std::filesystem::path file, Report report) : mFile(std::move(file)), mReport(std::move(report)) {
-    const Json codes = read();
+    Json codes = Json::object();
+    try {
+        codes = read();
+    } catch (const std::runtime_error& error) {
+        // The game may still be played, and the file is read again at each look-up.
+        mReport(std::string("Server: ") + error.what());
+    }
     for (const auto& [code, entry] : codes.items()) {
         check(code, entry);
     }
@@ -59,10 +68,18 @@ std::optional<Funds> BonusCodes::find(const std::string& code) {
 }
 
 Json BonusCodes::read() const {
-    std::error_code unknown;
-    const std::filesystem::file_status status = std::filesystem::status(mFile, unknown);
-    if (!std::filesystem::exists(status)) {
+    std::error_code trouble;
+    const std::filesystem::file_status status = std::filesystem::status(mFile, trouble);
+    if (status.type() == std::filesystem::file_type::not_found) {
         return Json::object();
+    }
+    // A file that is there but cannot be read just now, such as when we have run out of file handles, holds codes
+    // that a player may have been given: that is our trouble, not an unknown code.
+    const auto unreadable = [this](const std::string& why) {
+        return std::runtime_error(fmt::format("cannot read {}: {}", mFile.string(), why));
+    };
+    if (trouble) {
+        throw unreadable(trouble.message());
     }
     // Reading a folder throws, and opening a pipe waits for someone to write to it.
     if (!std::filesystem::is_regular_file(status)) {
@@ -71,9 +88,12 @@ Json BonusCodes::read() const {
     }
     std::ifstream stream(mFile);
     if (!stream) {
-        return Json::object();
+        throw unreadable(std::strerror(errno));
     }
     Json codes = Json::parse(stream, nullptr, false);
+    if (stream.bad()) {
+        throw unreadable(std::strerror(errno));
+    }
     if (!codes.is_object()) {
         mReport(fmt::format("Server: {} is not a JSON object", mFile.string()));
         return Json::object();

@@ -18,6 +18,7 @@ public:
     /// Reads the file at once, so that a faulty entry is reported at start rather than when a player meets it.
     BonusCodes(std::filesystem::path file, Report report);
 
+    /// Throws std::runtime_error if the file is there but cannot be read just now.
     std::optional<Funds> find(const std::string& code);
 
 private:

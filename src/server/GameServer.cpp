@@ -4,12 +4,25 @@
 #include "server/Api.h"
 #include "server/Replies.h"
 
+#include <event2/buffer.h>
+#include <event2/bufferevent.h>
+#include <event2/event.h>
+#include <event2/http.h>
+#include <event2/keyvalq_struct.h>
+#include <event2/thread.h>
 #include <fmt/format.h>
-#include <httplib.h>
 
-#include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 
 namespace tobrik::server {
 namespace {
@@ -19,124 +32,190 @@ constexpr const char* JSON_TYPE = "application/json";
 constexpr const char* IDEMPOTENCY_KEY = "Idempotency-Key";
 constexpr const char* KEPT_KEY = "Idempotency-Kept";
 constexpr const char* API_PATH = "/api/([a-z/]{1,64})";
-constexpr int HTTP_OK = 200;
-constexpr int HTTP_BAD_REQUEST = 400;
-constexpr int HTTP_NOT_FOUND = 404;
-constexpr int HTTP_LENGTH_REQUIRED = 411;
+constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024; // the request line and the headers
 constexpr std::size_t MAX_BODY_BYTES = 8192;
-constexpr time_t SILENCE_TIMEOUT_S = 2; // how long a client that sends nothing can hold up the others
+constexpr Arrivals::Limits LIMITS{
+    .silence = std::chrono::seconds(2),
+    // Short of the five seconds after which the game gives a try up, so that nothing is done after it did.
+    .deadline = std::chrono::seconds(3),
+    // Room for a head and a body at their limits, with their line ends, and no more.
+    .bytes = 2 * (MAX_HEAD_BYTES + MAX_BODY_BYTES),
+};
+constexpr ev_uint16_t EVERY_METHOD = EVHTTP_REQ_GET | EVHTTP_REQ_POST | EVHTTP_REQ_HEAD | EVHTTP_REQ_PUT |
+                                     EVHTTP_REQ_DELETE | EVHTTP_REQ_OPTIONS | EVHTTP_REQ_TRACE | EVHTTP_REQ_CONNECT |
+                                     EVHTTP_REQ_PATCH;
 
-// The library holds a body to the limit only when its length is announced, and reads even that one before it refuses
-// it. A body of no announced length it reads to the end of the connection, and a chunked one to the end while it
-// holds every chunk-size line and trailer whole, however long. The game always announces the length, so whatever we
-// would refuse, and every body of another kind, is refused before it is read; our own bodies are read no further than
-// the limit. Since a connection carries one request, closing it drops the rest.
-httplib::Server::HandlerResponse refuseUnread(const httplib::Request& request, httplib::Response& response) {
-    static const std::regex API(API_PATH);
-    if (request.method != "POST" || !std::regex_match(request.path, API)) {
-        response.status = HTTP_NOT_FOUND;
-    } else if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
-        response.status = HTTP_LENGTH_REQUIRED;
-    } else if (request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_BYTES ||
-               request.is_multipart_form_data()) {
-        // A form would go to a parser of the library's own instead of to our reader.
-        response.status = HTTP_BAD_REQUEST;
-    } else {
-        return httplib::Server::HandlerResponse::Unhandled;
-    }
-    return httplib::Server::HandlerResponse::Handled;
+std::string headerOf(const evkeyvalq* headers, const char* name) {
+    const char* const value = evhttp_find_header(headers, name);
+    return value != nullptr ? value : "";
+}
+
+bool hasHeader(const evkeyvalq* headers, const char* name) {
+    return evhttp_find_header(headers, name) != nullptr;
 }
 
 // Which tells the client that we recognise a repeat of its change, so that it may send one. It goes under a name that
 // no request carries, since some fronts copy a request's headers into the reply without knowing repeats; nor may we
 // name a key that we would not keep.
-void echoKey(const httplib::Request& request, httplib::Response& response) {
-    if (const std::string key = request.get_header_value(IDEMPOTENCY_KEY); Replies::isKey(key)) {
-        response.set_header(KEPT_KEY, key);
+void echoKey(const evkeyvalq* request, evkeyvalq* reply) {
+    if (const std::string key = headerOf(request, IDEMPOTENCY_KEY); Replies::isKey(key)) {
+        evhttp_add_header(reply, KEPT_KEY, key.c_str());
     }
 }
 
-/// Empty if the body goes beyond the limit, or breaks off.
-std::optional<std::string> readBody(const httplib::ContentReader& read) {
-    std::string body;
-    const bool whole = read([&body](const char* data, std::size_t length) {
-        if (body.size() + length > MAX_BODY_BYTES) {
-            return false;
-        }
-        body.append(data, length);
-        return true;
-    });
-    return whole ? std::optional(std::move(body)) : std::nullopt;
+/// The function that the request's path names, or nothing if the path is not one of ours.
+std::optional<std::string> functionOf(evhttp_request* request) {
+    static const std::regex API(API_PATH);
+    const char* const path = evhttp_uri_get_path(evhttp_request_get_evhttp_uri(request));
+    std::size_t length = 0;
+    const std::unique_ptr<char, decltype(&std::free)> decoded(
+        path != nullptr ? evhttp_uridecode(path, 0, &length) : nullptr, &std::free);
+    std::cmatch match;
+    const char* const text = decoded.get();
+    if (text == nullptr || !std::regex_match(text, text + length, match, API)) {
+        return std::nullopt;
+    }
+    return match[1].str();
+}
+
+std::string bodyOf(evhttp_request* request) {
+    evbuffer* const input = evhttp_request_get_input_buffer(request);
+    std::string body(evbuffer_get_length(input), '\0');
+    evbuffer_copyout(input, body.data(), body.size());
+    return body;
+}
+
+// Before the first server makes its loop, so that another thread can stop that loop.
+void letThreadsStopLoops() {
+    static const bool DONE = evthread_use_pthreads() == 0;
+    if (!DONE) {
+        throw std::runtime_error("Cannot start the server's thread");
+    }
 }
 
 } // namespace
 
+void GameServer::Release::operator()(event_base* events) const {
+    event_base_free(events);
+}
+
+void GameServer::Release::operator()(evhttp* http) const {
+    evhttp_free(http);
+}
+
+void GameServer::Release::operator()(event* stop) const {
+    event_free(stop);
+}
+
 GameServer::GameServer(const ServerOptions& options)
-    : mApi(std::make_unique<Api>(options)), mHttp(std::make_unique<httplib::Server>()) {
-    // One worker, and one request to a connection, apply requests in the order in which they came. Otherwise the
-    // payment for a dash could overtake the pick-up that covers it.
-    mHttp->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(1).release(); };
-    mHttp->set_keep_alive_max_count(1);
-    mHttp->set_keep_alive_timeout(SILENCE_TIMEOUT_S);
-    mHttp->set_read_timeout(SILENCE_TIMEOUT_S);
-    mHttp->set_payload_max_length(MAX_BODY_BYTES);
-    mHttp->set_tcp_nodelay(true);
-    addRoutes();
+    : mApi(std::make_unique<Api>(options)),
+      mArrivals(LIMITS),
+      mEvents((letThreadsStopLoops(), event_base_new())),
+      mHttp(mEvents ? evhttp_new(mEvents.get()) : nullptr) {
+    if (!mHttp) {
+        throw std::runtime_error("Cannot start the server");
+    }
+    // The library bounds the head and the announced body, and closes a connection that stays silent; the rest of
+    // the bounds are the arrivals'.
+    evhttp_set_max_headers_size(mHttp.get(), MAX_HEAD_BYTES);
+    evhttp_set_max_body_size(mHttp.get(), MAX_BODY_BYTES);
+    evhttp_set_timeout(mHttp.get(), static_cast<int>(LIMITS.silence.count()));
+    evhttp_set_allowed_methods(mHttp.get(), EVERY_METHOD);
+    evhttp_set_bevcb(
+        mHttp.get(), [](event_base* events, void* arrivals) { return static_cast<Arrivals*>(arrivals)->open(events); },
+        &mArrivals);
+    evhttp_set_gencb(mHttp.get(), onRequest, this);
+    mStop.reset(event_new(
+        mEvents.get(), -1, 0,
+        [](evutil_socket_t, short, void* events) { event_base_loopbreak(static_cast<event_base*>(events)); },
+        mEvents.get()));
+    if (!mStop) {
+        throw std::runtime_error("Cannot start the server");
+    }
     bind(options.port);
-    mListening = std::async(std::launch::async, [this] { return mHttp->listen_after_bind(); });
+    mLoop = std::thread(&GameServer::run, this);
 }
 
 GameServer::~GameServer() {
-    // A stop that comes before the listener has started is lost.
-    while (!mHttp->is_running() && mListening.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
-    }
-    mHttp->stop();
-    mListening.wait();
+    // Waits for the loop if it has not started yet, and ends it after the request in hand.
+    event_active(mStop.get(), 0, 0);
+    mLoop.join();
 }
 
 std::string GameServer::address() const {
     return fmt::format("http://{}:{}", LOOPBACK, mPort);
 }
 
-void GameServer::addRoutes() {
-    mHttp->set_pre_routing_handler(refuseUnread);
-    mHttp->Post(API_PATH, [this](const httplib::Request& request, httplib::Response& response,
-                                 const httplib::ContentReader& read) {
-        echoKey(request, response);
-        std::optional<std::string> body = readBody(read);
-        if (!body) {
-            response.status = HTTP_BAD_REQUEST;
-            return;
-        }
-        const Api::Call call{.function = request.matches[1],
-                             .token = request.get_header_value("X-Auth-Token"),
-                             .version = request.get_header_value("X-Version"),
-                             .body = std::move(*body),
-                             .key = request.get_header_value(IDEMPOTENCY_KEY)};
-        response.set_content(mApi->answer(call), JSON_TYPE);
-    });
-    mHttp->set_error_handler([](const httplib::Request& request, httplib::Response& response) {
-        echoKey(request, response);
-        const int code = response.status == HTTP_NOT_FOUND ? Errors::ENTITY_NOT_FOUND : Errors::WRONG_PARAMS;
-        response.status = HTTP_OK;
-        response.set_content(Api::errorReply(code), JSON_TYPE);
-    });
+void GameServer::run() {
+    // A write to a client that has gone would otherwise end the process.
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+    event_base_loop(mEvents.get(), EVLOOP_NO_EXIT_ON_EMPTY);
+}
+
+void GameServer::onRequest(evhttp_request* request, void* self) {
+    static_cast<GameServer*>(self)->serve(request);
+}
+
+void GameServer::serve(evhttp_request* request) {
+    mArrivals.arrived(evhttp_connection_get_bufferevent(evhttp_request_get_connection(request)));
+    std::string body;
+    try {
+        body = answer(request);
+    } catch (const std::exception&) {
+        body = Api::errorReply(Errors::NO_CONNECTION);
+    }
+    evkeyvalq* const headers = evhttp_request_get_output_headers(request);
+    echoKey(evhttp_request_get_input_headers(request), headers);
+    evhttp_add_header(headers, "Content-Type", JSON_TYPE);
+    // One request to a connection: closing it drops whatever else the client sent.
+    evhttp_add_header(headers, "Connection", "close");
+    evbuffer_add(evhttp_request_get_output_buffer(request), body.data(), body.size());
+    evhttp_send_reply(request, HTTP_OK, "OK", nullptr);
+}
+
+std::string GameServer::answer(evhttp_request* request) {
+    const std::optional<std::string> function = functionOf(request);
+    if (evhttp_request_get_command(request) != EVHTTP_REQ_POST || !function) {
+        return Api::errorReply(Errors::ENTITY_NOT_FOUND);
+    }
+    // The game always announces the length. A body of no announced length has not been read; a chunked one has been
+    // read no further than the limits.
+    const evkeyvalq* const headers = evhttp_request_get_input_headers(request);
+    if (hasHeader(headers, "Transfer-Encoding") || !hasHeader(headers, "Content-Length")) {
+        return Api::errorReply(Errors::WRONG_PARAMS);
+    }
+    return mApi->answer({.function = *function,
+                         .token = headerOf(headers, "X-Auth-Token"),
+                         .version = headerOf(headers, "X-Version"),
+                         .body = bodyOf(request),
+                         .key = headerOf(headers, IDEMPOTENCY_KEY)});
 }
 
 void GameServer::bind(int port) {
-    // The library's own options would let a second server share the port without a word.
-    const auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
-    mHttp->set_socket_options([listener](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        *listener = socket;
-    });
-    mPort = port == 0 ? mHttp->bind_to_any_port(LOOPBACK) : port;
-    if (mPort < 0 || (port != 0 && !mHttp->bind_to_port(LOOPBACK, port))) {
-        throw std::runtime_error(fmt::format("Cannot listen on {}:{}", LOOPBACK, port));
+    // Our own socket, for a backlog that a burst of calls does not overflow. Reusing the address lets a server start
+    // again on the port that it just left; it does not let a second one share it.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    socklen_t length = sizeof address;
+    const bool listening = listener >= 0 && setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+                           ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                           listen(listener, SOMAXCONN) == 0 &&
+                           getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    const std::string trouble = std::strerror(errno);
+    if (!listening || evhttp_accept_socket_with_handle(mHttp.get(), listener) == nullptr) {
+        if (listener >= 0) {
+            close(listener);
+        }
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", LOOPBACK, port, trouble));
     }
-    // The library's backlog is 5; a connection beyond it would wait a second for its retry.
-    listen(*listener, SOMAXCONN);
+    mPort = ntohs(address.sin_port);
 }
 
 } // namespace tobrik::server

@@ -8,14 +8,18 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <linux/capability.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -42,6 +46,25 @@ std::string announced(std::size_t length) {
 }
 
 constexpr std::string_view CHUNKED = "Transfer-Encoding: chunked\r\n";
+
+/// For its lifetime, this thread, and any that it starts, may read only the files that their modes let it read, as if
+/// it did not run as root.
+class WithoutRightsToEveryFile final {
+public:
+    WithoutRightsToEveryFile() {
+        EXPECT_EQ(syscall(SYS_capget, &mHeader, mHeld), 0);
+        __user_cap_data_struct lessened[2] = {mHeld[0], mHeld[1]};
+        lessened[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        EXPECT_EQ(syscall(SYS_capset, &mHeader, lessened), 0);
+    }
+    ~WithoutRightsToEveryFile() { syscall(SYS_capset, &mHeader, mHeld); }
+    WithoutRightsToEveryFile(const WithoutRightsToEveryFile&) = delete;
+    WithoutRightsToEveryFile& operator=(const WithoutRightsToEveryFile&) = delete;
+
+private:
+    __user_cap_header_struct mHeader{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct mHeld[2]{};
+};
 
 class GameServerTest : public testing::Test {
 protected:
@@ -95,9 +118,6 @@ protected:
         }
     }
 
-    /// What the server answered on a connection of our own to a request that begins with `head` and goes on with
-    /// `blanks` bytes of blanks, as many as the server takes. A client that ends its side of the connection then ends
-    /// the body, if the server would read to the end; the library then writes no reply.
     struct Flood {
         json reply;           ///< the body; null if the server closed the connection first
         std::size_t sent = 0; ///< bytes of blanks
@@ -109,44 +129,100 @@ protected:
                            path, mToken, mVersion, headers);
     }
 
-    Flood flood(const std::string& head, std::size_t blanks, bool thenEnd = false) const {
+    /// A connection of our own to the server, for requests that the game would never send.
+    class Connection final {
+    public:
+        explicit Connection(const std::string& address) : mSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
+            // A server that neither reads nor closes holds a piece up for this long.
+            constexpr timeval PATIENCE{.tv_sec = 5, .tv_usec = 0};
+            setsockopt(mSocket, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof PATIENCE);
+            setsockopt(mSocket, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
+            const sockaddr_in server{.sin_family = AF_INET,
+                                     .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1))),
+                                     .sin_addr = {htonl(INADDR_LOOPBACK)},
+                                     .sin_zero = {}};
+            EXPECT_EQ(connect(mSocket, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
+        }
+        ~Connection() { close(mSocket); }
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+
+        /// Whether all of it went out.
+        bool send(std::string_view data) const {
+            return ::send(mSocket, data.data(), data.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(data.size());
+        }
+
+        void endSending() const { shutdown(mSocket, SHUT_WR); }
+
+        /// The body of the reply, read to the end of the connection; null if there was no JSON.
+        json reply() const {
+            std::string reply;
+            char piece[4096];
+            for (ssize_t got = 0; (got = recv(mSocket, piece, sizeof piece, 0)) > 0;) {
+                reply.append(piece, got);
+            }
+            const std::size_t body = reply.find("\r\n\r\n");
+            const json parsed =
+                body == std::string::npos ? json() : json::parse(reply.substr(body + 4), nullptr, false);
+            return parsed.is_discarded() ? json() : parsed;
+        }
+
+        /// Whether the server closes the connection within the time.
+        bool closesWithin(std::chrono::milliseconds time) const {
+            pollfd waiting{.fd = mSocket, .events = POLLIN, .revents = 0};
+            char byte = 0;
+            return poll(&waiting, 1, static_cast<int>(time.count())) == 1 &&
+                   (recv(mSocket, &byte, 1, MSG_DONTWAIT) == 0 || errno == ECONNRESET);
+        }
+
+        int socket() const { return mSocket; }
+
+    private:
+        const int mSocket;
+    };
+
+    /// A whole request, such as the game would send.
+    std::string request(const std::string& function, std::string_view body) const {
+        return head("/api/" + function, announced(body.size())) + std::string(body);
+    }
+
+    /// What the server answered on a connection of our own to a request that begins with `head` and goes on with
+    /// `size` bytes of `filler`, again and again, as many as the server takes. A client that ends its side of the
+    /// connection then ends the body, if the server would read to the end.
+    Flood flood(const std::string& head, std::size_t size, bool thenEnd = false, std::string_view filler = " ") const {
         // One buffer for all pieces, since the sanitizer would hold on to every freed one for a while.
-        static const std::string BLANKS(64 * 1024, ' ');
-        // A server that neither reads nor closes holds a piece up for this long.
-        constexpr timeval PATIENCE{.tv_sec = 5, .tv_usec = 0};
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof PATIENCE);
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
-        sockaddr_in server{.sin_family = AF_INET,
-                           .sin_port = htons(std::stoi(mAddress.substr(mAddress.rfind(':') + 1))),
-                           .sin_addr = {htonl(INADDR_LOOPBACK)},
-                           .sin_zero = {}};
-        EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server), 0);
-        EXPECT_EQ(send(connection, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+        std::string pieces;
+        while (pieces.size() < 64 * 1024) {
+            pieces += filler;
+        }
+        const Connection connection(mAddress);
+        EXPECT_TRUE(connection.send(head));
         Flood flood;
-        while (flood.sent < blanks) {
-            const ssize_t sent =
-                send(connection, BLANKS.data(), std::min(BLANKS.size(), blanks - flood.sent), MSG_NOSIGNAL);
+        while (flood.sent < size) {
+            const std::size_t at = flood.sent % pieces.size();
+            const ssize_t sent = ::send(connection.socket(), pieces.data() + at,
+                                        std::min(pieces.size() - at, size - flood.sent), MSG_NOSIGNAL);
             if (sent <= 0) {
                 break;
             }
             flood.sent += sent;
         }
         if (thenEnd) {
-            shutdown(connection, SHUT_WR);
+            connection.endSending();
         }
-        std::string reply;
-        char piece[4096];
-        for (ssize_t got = 0; (got = recv(connection, piece, sizeof piece, 0)) > 0;) {
-            reply.append(piece, got);
-        }
-        close(connection);
-        const std::size_t body = reply.find("\r\n\r\n");
-        const json parsed = body == std::string::npos ? json() : json::parse(reply.substr(body + 4), nullptr, false);
-        if (!parsed.is_discarded()) {
-            flood.reply = parsed;
-        }
+        flood.reply = connection.reply();
         return flood;
+    }
+
+    /// How far the peak of our resident memory grew while `act` ran.
+    template <typename Act>
+    static std::size_t peakGrowthOf(const Act& act) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        act();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        return (after.ru_maxrss - before.ru_maxrss) * 1024;
     }
 
     /// Starts the standalone server on our database, with a limit to the size of the files that it writes, and sends
@@ -323,6 +399,89 @@ TEST_F(GameServerTest, ARequestFarBeyondTheLimitIsRefusedUnread) {
     EXPECT_EQ(funds(), funds(0, 0));
 }
 
+TEST_F(GameServerTest, AHeadBeyondTheLimitIsRefusedUnreadAndTheNextCallIsAnswered) {
+    constexpr std::size_t HUGE_BYTES = 64 << 20;
+    constexpr std::size_t SMALL_BYTES = 16 << 20;
+    const std::string manyHeaders = "X-Pad: " + std::string(8 * 1024 - 9, 'x') + "\r\n";
+    const struct {
+        const char* what;
+        std::string start;
+        std::string_view filler;
+    } floods[] = {
+        {"request line", "POST /api/games/delta?", "x"},
+        {"header line", "POST /api/games/delta HTTP/1.1\r\nX-Pad: ", "x"},
+        {"headers of 8 KB", "POST /api/games/delta HTTP/1.1\r\n", manyHeaders},
+    };
+    setFunds(0, 0);
+    for (const auto& [what, start, filler] : floods) {
+        SCOPED_TRACE(what);
+        Flood flooded;
+        EXPECT_LT(peakGrowthOf([&] { flooded = flood(start, HUGE_BYTES, false, filler); }), SMALL_BYTES);
+        EXPECT_LT(flooded.sent, SMALL_BYTES);
+        EXPECT_EQ(funds(), funds(0, 0));
+    }
+}
+
+TEST_F(GameServerTest, ASlowOrSilentClientHoldsUpNoOne) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto PROMPTLY = std::chrono::seconds(3);
+    constexpr auto DEADLINE = std::chrono::milliseconds(4500); // by which the server must have let go of a slow client
+    const std::string trickled = request("games/delta", R"({"tomato": 1, "mtx": 0})");
+    setFunds(0, 0);
+
+    std::vector<std::unique_ptr<Connection>> silent;
+    for (int connection = 0; connection < 20; ++connection) {
+        silent.push_back(std::make_unique<Connection>(mAddress));
+    }
+    const Connection slow(mAddress);
+    const Clock::time_point start = Clock::now();
+    std::optional<Clock::duration> cutOff;
+    std::jthread trickler([&] {
+        for (std::size_t at = 0; at < trickled.size() && Clock::now() - start < 2 * DEADLINE; ++at) {
+            if (!slow.send(trickled.substr(at, 1)) || slow.closesWithin(std::chrono::seconds(1))) {
+                cutOff = Clock::now() - start;
+                break;
+            }
+        }
+    });
+    for (int call = 0; call < 3; ++call) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(funds(), funds(0, 0)) << "call " << call;
+        EXPECT_LT(Clock::now() - asked, PROMPTLY) << "call " << call;
+    }
+    trickler.join();
+    ASSERT_TRUE(cutOff.has_value()) << "the slow client was let go on";
+    EXPECT_LT(*cutOff, DEADLINE);
+    EXPECT_EQ(funds(), funds(0, 0));
+}
+
+TEST_F(GameServerTest, ChangesAreDoneInTheOrderInWhichTheyArriveWhole) {
+    const std::string earn = request("games/delta", R"({"tomato": 5, "mtx": 0})");
+    const std::string spend = request("games/delta", R"({"tomato": -5, "mtx": 0})");
+    const json done = R"({"data": {}})"_json;
+    setFunds(0, 0);
+
+    // The payment begins first, but the earning that covers it arrives whole first.
+    const Connection paying(mAddress);
+    EXPECT_TRUE(paying.send(spend.substr(0, spend.size() - 1)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(post("games/delta", R"({"tomato": 5, "mtx": 0})"), done);
+    EXPECT_TRUE(paying.send(spend.substr(spend.size() - 1)));
+    EXPECT_EQ(paying.reply(), done);
+    EXPECT_EQ(funds(), funds(0, 0));
+
+    // Two whole ones, the second sent before the first is answered.
+    const Connection first(mAddress);
+    const Connection second(mAddress);
+    EXPECT_TRUE(first.send(earn));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(second.send(spend));
+    EXPECT_EQ(second.reply(), done);
+    EXPECT_EQ(first.reply(), done);
+    EXPECT_EQ(funds(), funds(0, 0));
+}
+
 TEST_F(GameServerTest, PlayingNeedsATokenAndARecentVersion) {
     mOptions.minVersion = "1.07";
     restart();
@@ -491,6 +650,23 @@ TEST_F(GameServerTest, ABonusCodeFileThatIsNoFileIsReportedAndTheRestServed) {
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(mOptions.codes.string()));
         std::filesystem::remove(mOptions.codes);
     }
+}
+
+TEST_F(GameServerTest, ABonusCodeFileThatCannotBeReadJustNowIsTheServersTrouble) {
+    std::ofstream(mOptions.codes) << R"({"GIFT": {"tomato": 50, "mtx": 5}})";
+    std::filesystem::permissions(mOptions.codes, std::filesystem::perms::none);
+    {
+        // A server that may read any file would read this one; its threads take on our rights when they start.
+        const WithoutRightsToEveryFile ordinary;
+        restart();
+    }
+    const char* const gift = R"({"code": "GIFT"})";
+    setFunds(0, 0);
+    expectCodes({{"shop/code", gift, NO_CONNECTION}});
+    std::filesystem::permissions(mOptions.codes,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    expectCodes({{"shop/code", gift, DEFAULT}});
+    EXPECT_EQ(funds(), funds(50, 5));
 }
 
 TEST_F(GameServerTest, RacingChangesNeitherGetLostNorOverdraw) {
