@@ -246,11 +246,24 @@ TEST_F(LostReplyTest, AReplyForOneAccountChangesNothingOfAnother) {
     settle();
     ASSERT_NE(tomatoes(), adasTomatoes);
 
+    // And a payment that the server refuses the guest once the player has logged in to Ada.
+    profile().setResource(Resources::TOMATO, 1000);
     loseNextReply("games/player", Loss::LATE);
+    mPeer->lose("games/delta", Loss::HELD, 1, false); // its first try times out, and the second is refused
     profile().updateResources();
+    EXPECT_TRUE(profile().pay(someTomatoes(500)));
     profile().login("player@example.org", std::string(32, 'a'));
+    ASSERT_TRUE(host().pumpUntil([&] { return profile().getUserName() == "Ada" && tomatoes() == adasTomatoes; }));
+    std::vector<double> shown;
+    Listener<XEvent&> onResource([&shown](XEvent& event) {
+        if (const auto& update = *event.getData<ResourceUpdate>(); update.type == Resources::TOMATO) {
+            shown.push_back(update.value.value_or(0));
+        }
+    });
+    profile().addXEventListener(ProfileManager::RESOURCE_UPDATE_EVENT, onResource);
     settle();
     ASSERT_EQ(profile().getUserName(), "Ada");
+    EXPECT_THAT(shown, testing::Each(adasTomatoes)) << "nothing of the guest's refused payment";
     EXPECT_EQ(tomatoes(), adasTomatoes);
     EXPECT_EQ(emeralds(), adasEmeralds);
     EXPECT_THAT(mUserFolder.read("server/Fenwold.json"),
@@ -308,7 +321,7 @@ TEST_F(LostReplyTest, ADashThatNeverArrivedLeavesThePurse) {
     EXPECT_EQ(tomatoes(), before);
 }
 
-// A payment refused as too dear: another game of the account has spent what this one shows.
+// A payment or a purchase refused as too dear: another game of the account has spent what this one shows.
 TEST_F(LostReplyTest, ARefusalReadsThePurseAgain) {
     startGame();
     const int held = emeralds();
@@ -316,6 +329,31 @@ TEST_F(LostReplyTest, ARefusalReadsThePurseAgain) {
     EXPECT_TRUE(profile().pay(ResourceBundle(Json{{Resources::MTX, held + 5}})));
     settle();
     EXPECT_EQ(emeralds(), held);
+
+    EXPECT_TRUE(profile().pay(ResourceBundle(Json{{Resources::MTX, held}})));
+    settle();
+    profile().setResource(Resources::MTX, 20);
+    tap("uiBtShop");
+    tap("uiItem0");
+    ASSERT_TRUE(topIs<BuyItem>());
+    tap("uiBtBuy");
+    EXPECT_EQ(emeralds(), 0);
+}
+
+// A dash that never arrived, while the read that would tell failed too: the next change that arrives reads again.
+TEST_F(LostReplyTest, AReadThatFailedIsAskedAgainByTheNextChange) {
+    startGame();
+    const int before = tomatoes();
+    const std::string peer = mPeer->address();
+    ServerManager::getInstance().setGameServerURL("http://127.0.0.1:1"); // where nothing listens
+    EXPECT_TRUE(profile().pay(someTomatoes(1)));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(host().pumpUntil([start] { return std::chrono::steady_clock::now() - start > REFUSALS_TIME; }));
+    ServerManager::getInstance().setGameServerURL(peer);
+    profile().add(someTomatoes(1)); // a pick-up
+    settle();
+    EXPECT_EQ(tomatoes(), before + 1);
+    EXPECT_EQ(tomatoesOnServer(), before + 1);
 }
 
 TEST_F(LostReplyTest, WhatChangesNothingIsAskedAgainUntilItsFifthTry) {

@@ -90,8 +90,9 @@ void ProfileManager::deepMerge(Json& target, const Json& source) {
 
 ProfileManager::ProfileManager() : AuthenticationManager(prepareAccountLayer()) {
     takeFromRecord();
-    registerXEventListener(ServerManager::getInstance(), ServerManager::UNKNOWN_OUTCOME_EVENT,
-                           {this, &ProfileManager::onUnknownOutcome});
+    for (const EventType doubt : {ServerManager::UNKNOWN_OUTCOME_EVENT, ServerManager::CHANGE_REFUSED_EVENT}) {
+        registerXEventListener(ServerManager::getInstance(), doubt, {this, &ProfileManager::onAccountInDoubt});
+    }
 }
 
 void ProfileManager::init(const Callback<>& callback) {
@@ -119,8 +120,9 @@ void ProfileManager::onConfiguration(Request& request) {
     }
 }
 
-// A payment, purchase or gain whose reply was lost may have been made or not, and only the server knows.
-void ProfileManager::onUnknownOutcome(XEvent&) {
+// A payment, purchase or gain whose reply was lost may have been made or not, and only the server knows. One that the
+// server refused shows that the purse was not the server's.
+void ProfileManager::onAccountInDoubt(XEvent&) {
     mReads.wantRead();
     readIfDue();
 }
@@ -131,18 +133,20 @@ void ProfileManager::onLoggedIn() {
 }
 
 void ProfileManager::updateResources(const Callback<>& callback) {
-    mReads.onReadSent(call("games/player", Json::object(), {this, &ProfileManager::onPlayer}, callback)->getID());
+    const Ref<Request> read = call("games/player", Json::object(), {this, &ProfileManager::onPlayer}, callback);
+    mReads.onReadSent(read->getID(), read->getSession());
 }
 
 void ProfileManager::onPlayer(Request& request) {
     const ReadLedger::Take take =
         mReads.onReadAnswered(request.getID(), request.succeeded() && request.isOfCurrentSession());
+    // After a read that failed, the next change or read asks again: at once, it would ask for ever while offline.
     if (take != ReadLedger::Take::NOTHING) {
         applyPlayer(request.getData(), take == ReadLedger::Take::ALL);
         // For a start without the server, and as another try for a login that could not be saved.
         writeLocalData();
+        readIfDue();
     }
-    readIfDue();
     if (request.getErrorCode() == Errors::VERSION_TOO_OLD) {
         if (sScreens) {
             sScreens->showVersionTooOld();
@@ -179,7 +183,7 @@ void ProfileManager::applyPlayer(const Json& player, bool withPurse) {
 }
 
 void ProfileManager::readIfDue() {
-    if (mReads.isReadDue()) {
+    if (mReads.isReadDue(ServerManager::getInstance().getToken())) {
         updateResources();
     }
 }
@@ -203,8 +207,8 @@ void ProfileManager::applyAndSend(const ResourceBundle& bundle, double sign) {
         change.setResource(type, sign * amount);
         addResource(type, sign * amount);
     }
-    call("games/delta", change.toObject(), {this, &ProfileManager::onChangeEnded});
-    mReads.onChangeSent();
+    const Ref<Request> sent = call("games/delta", change.toObject(), {this, &ProfileManager::onChangeEnded});
+    mReads.onChangeSent(sent->getID(), sent->getSession());
 }
 
 // One that the server refused it never made, and it goes out of the purse again. A refusal also means that the purse
@@ -219,7 +223,7 @@ void ProfileManager::onChangeEnded(Request& request) {
             }
         }
     }
-    mReads.onChangeEnded(request.succeeded());
+    mReads.onChangeEnded(request.getID(), request.succeeded());
     readIfDue();
 }
 

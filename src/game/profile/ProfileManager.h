@@ -92,7 +92,7 @@ protected:
 
 private:
     void onConfiguration(Request& request);
-    void onUnknownOutcome(XEvent& event);
+    void onAccountInDoubt(XEvent& event);
     void onPlayer(Request& request);
     void applyPlayer(const Json& player, bool withPurse);
     void readIfDue();

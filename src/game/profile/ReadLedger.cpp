@@ -3,18 +3,22 @@
 #include <algorithm>
 
 namespace tobrik {
+namespace {
 
-void ReadLedger::onReadSent(int readID) {
-    const bool sawAChange = mChangesUnderWay > 0;
-    mReads.push_back({readID, sawAChange});
-    // One that comes back spoilt wants another of its own.
-    if (!sawAChange) {
-        mIsReadWanted = false;
-    }
+template <class List>
+bool holdsSession(const List& requests, std::string_view session) {
+    return std::ranges::any_of(requests, [session](const auto& request) { return request.session == session; });
+}
+
+} // namespace
+
+void ReadLedger::onReadSent(int readID, std::string_view session) {
+    mReads.push_back({readID, std::string(session), holdsSession(mChanges, session)});
+    mNewestSent = std::max(mNewestSent, readID);
 }
 
 ReadLedger::Take ReadLedger::onReadAnswered(int readID, bool isUsable) {
-    const auto read = std::ranges::find(mReads, readID, &Read::id);
+    const auto read = std::ranges::find(mReads, readID, &Sent::id);
     const bool sawAChange = read == mReads.end() || read->sawAChange;
     if (read != mReads.end()) {
         mReads.erase(read);
@@ -24,24 +28,36 @@ ReadLedger::Take ReadLedger::onReadAnswered(int readID, bool isUsable) {
     }
     mNewestTaken = readID;
     if (sawAChange) {
-        mIsReadWanted = true;
+        mIsReadWanted = true; // until a read is taken whole
         return Take::ALL_BUT_PURSE;
+    }
+    if (readID > mWantedAfter) {
+        mIsReadWanted = false;
     }
     return Take::ALL;
 }
 
-void ReadLedger::onChangeSent() {
-    ++mChangesUnderWay;
-    for (Read& read : mReads) {
-        read.sawAChange = true;
+void ReadLedger::onChangeSent(int changeID, std::string_view session) {
+    mChanges.push_back({changeID, std::string(session)});
+    for (Sent& read : mReads) {
+        read.sawAChange = read.sawAChange || read.session == session;
     }
 }
 
-void ReadLedger::onChangeEnded(bool isSettled) {
-    mChangesUnderWay = std::max(0, mChangesUnderWay - 1);
+void ReadLedger::onChangeEnded(int changeID, bool isSettled) {
+    std::erase_if(mChanges, [changeID](const Sent& change) { return change.id == changeID; });
     if (!isSettled) {
-        mIsReadWanted = true;
+        wantRead();
     }
+}
+
+void ReadLedger::wantRead() {
+    mIsReadWanted = true;
+    mWantedAfter = mNewestSent;
+}
+
+bool ReadLedger::isReadDue(std::string_view session) const {
+    return mIsReadWanted && !holdsSession(mChanges, session) && !holdsSession(mReads, session);
 }
 
 } // namespace tobrik

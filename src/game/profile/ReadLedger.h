@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tobrik {
@@ -8,9 +10,10 @@ namespace tobrik {
 ///
 /// While a change of the purse that the profile has sent is under way, the server's purse and the one shown differ, and
 /// a read's reply may hold the change or not. So the rule is: a read's purse is taken only if none of the profile's
-/// changes of the purse was under way at any time while the read was; otherwise the purse shown stands, and the profile
-/// reads once more as soon as no change is under way. A change that the server refused or left without an answer is
-/// read once more in the same way. A read's reply is taken whole only if no read made after it has been taken.
+/// changes of the purse in the same session was under way at any time while the read was; otherwise the purse shown
+/// stands, and the profile reads once more as soon as nothing of the session is under way. A read is also wanted after
+/// a change that the server refused or left without an answer, and only a read sent after that wish can end it. A
+/// read's reply is taken at all only if no read made after it has been taken.
 class ReadLedger final {
 public:
     enum class Take {
@@ -19,30 +22,34 @@ public:
         ALL,
     };
 
-    void onReadSent(int readID);
-    /// Forgets the read. `isUsable` is whether the reply holds this account's profile at all.
+    /// `session` is the token that the request goes with.
+    void onReadSent(int readID, std::string_view session);
+    /// Forgets the read. `isUsable` is whether the reply holds this session's profile at all.
     Take onReadAnswered(int readID, bool isUsable);
 
-    void onChangeSent();
+    void onChangeSent(int changeID, std::string_view session);
     /// `isSettled` is whether the server has answered that it made the change.
-    void onChangeEnded(bool isSettled);
+    void onChangeEnded(int changeID, bool isSettled);
 
     /// For a change whose outcome only a read can tell.
-    void wantRead() { mIsReadWanted = true; }
+    void wantRead();
 
-    /// Whether the profile should read now.
-    bool isReadDue() const { return mIsReadWanted && mChangesUnderWay == 0; }
+    /// Whether the profile should read now, in this session.
+    bool isReadDue(std::string_view session) const;
 
 private:
-    struct Read {
+    struct Sent {
         int id;
-        bool sawAChange; ///< of the purse, under way while the read was
+        std::string session;
+        bool sawAChange = false; ///< of the purse, under way while the read was; for a read only
     };
 
-    std::vector<Read> mReads; // under way
-    int mChangesUnderWay = 0;
-    int mNewestTaken = 0;
+    std::vector<Sent> mReads;   // under way
+    std::vector<Sent> mChanges; // under way
+    int mNewestSent = 0;        // read
+    int mNewestTaken = 0;       // read
     bool mIsReadWanted = false;
+    int mWantedAfter = 0; // the newest read that was sent before the wish, and cannot end it
 };
 
 } // namespace tobrik

@@ -85,7 +85,8 @@ void GameOver::onCrashReply(Request& request) {
 }
 
 void GameOver::showServersPrice(Request& crashReply) {
-    if (crashReply.succeeded() && json::member(crashReply.getData(), "cost").is_number()) {
+    if (crashReply.succeeded() && crashReply.getID() > mLastContinueID &&
+        json::member(crashReply.getData(), "cost").is_number()) {
         showPrice(json::numberAt(crashReply.getData(), "cost"));
         mIsPriceConfirmed = true;
     }
@@ -126,7 +127,7 @@ void GameOver::requestContinue() {
     if (!mIsPriceConfirmed && ProfileManager::getInstance().isLoggedIn()) {
         askPrice({this, &GameOver::onPriceAsked});
     } else if (const RequestCallback reply = replyOnce({this, &GameOver::onContinueReply})) {
-        call("games/continue", Json::object(), reply);
+        mLastContinueID = call("games/continue", Json::object(), reply)->getID();
     }
 }
 

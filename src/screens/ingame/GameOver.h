@@ -27,6 +27,7 @@ private:
 
     Weak<XText> mMessage;
     bool mIsPriceConfirmed = false; // by the server, which may have taken a continue whose reply was lost
+    int mLastContinueID = 0;        // the request's; a price asked for before it may no longer hold
 };
 
 } // namespace tobrik

@@ -99,6 +99,9 @@ void Request::onReply(platform::HttpReply& reply) {
     // A success whose body is no reply of ours, as one cut short where its length was not announced, is a failed try.
     if (envelope.is_object() && (reply.isSuccess() || reportsError)) {
         readEnvelope(envelope);
+        if (!succeeded() && !isRepeatable(mFunctionName)) {
+            server.dispatchSimpleXEvent(ServerManager::CHANGE_REFUSED_EVENT);
+        }
         finish(RESPONSE_EVENT);
     } else if (reply.outcome == Outcome::REFUSED || !mayTryAgain || ++mIOCount >= IO_RETRIES) {
         failWithoutReply();

@@ -56,6 +56,8 @@ public:
     /// Whether the request was made in the session that the game is in now, or in the one that its own reply ended.
     /// The reply to one made for another account must change nothing of this one.
     bool isOfCurrentSession() const;
+    /// The token of the session that the request was made in; empty for none.
+    const std::string& getSession() const { return mToken; }
 
     const std::string& getFunctionName() const { return mFunctionName; }
     const Json& getParams() const { return *mParams; }

@@ -24,6 +24,10 @@ public:
     /// then have done what was asked: what the game knows of the account may no longer be what the server holds.
     static constexpr EventType UNKNOWN_OUTCOME_EVENT = "unknownOutcomeEvent";
 
+    /// Sent when the server has refused a request that changes the account. What the game showed of the account may not
+    /// have been what the server holds, as when another game of the same account has spent what this one shows.
+    static constexpr EventType CHANGE_REFUSED_EVENT = "changeRefusedEvent";
+
     static ServerManager& getInstance() { return Singleton<ServerManager>::get(); }
 
     /// Throws if there already is one.

@@ -154,7 +154,6 @@ TEST_F(ProfileManagerTest, ABurstOfPaymentsAgreesWithTheServer) {
         profile().add(bundle("tomato", 1));
         EXPECT_TRUE(profile().pay(bundle("tomato", 1)));
     }
-    mHost->settle();
     profile().addResource("mtx", 50); // the server is not told
     profile().setResource("bulbfly", 3);
 
@@ -164,7 +163,8 @@ TEST_F(ProfileManagerTest, ABurstOfPaymentsAgreesWithTheServer) {
     profile().updateResources();
     mHost->settle();
     EXPECT_EQ(profile().getResourceBundle().toObject().dump(), R"({"tomato":0,"mtx":2,"bulbfly":3})");
-    EXPECT_THAT(announcedLevels, ElementsAre(0, 1, 2, 3));
+    EXPECT_THAT(announcedLevels, ElementsAre(0, 1, 2, 3, 0, 1, 2, 3))
+        << "by the read during the payments, which cannot show the purse, and by the one after them";
 }
 
 // The server answers a read before the pick-ups and the dash that follow it, and the reply comes after they were sent.
