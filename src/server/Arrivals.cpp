@@ -9,8 +9,11 @@
 namespace tobrik::server {
 namespace {
 
-// Long past the deadline, by which the library has closed any connection that we watch, however busy the server was.
-constexpr auto FORGET_AFTER = std::chrono::minutes(1);
+// Past the deadline, by which the library has closed any connection that we watch unless the server was very busy;
+// then the connection keeps only the library's timeout for silence. So does the oldest of more connections than any
+// client of ours opens at once, which a flood of them cannot make us remember.
+constexpr auto FORGET_AFTER = std::chrono::seconds(10);
+constexpr std::size_t MAX_WATCHED = 1 << 16;
 
 timeval toTimeval(std::chrono::microseconds time) {
     // Zero would mean no timeout at all.
@@ -40,10 +43,15 @@ bufferevent* Arrivals::open(event_base* events) {
     return connection;
 }
 
-void Arrivals::arrived(bufferevent* connection) {
-    mArriving.erase(bufferevent_get_input(connection));
+bool Arrivals::arrived(bufferevent* connection) {
+    const auto found = mArriving.find(bufferevent_get_input(connection));
+    const bool isInTime = found == mArriving.end() || Clock::now() <= found->second.deadline;
+    if (found != mArriving.end()) {
+        mArriving.erase(found);
+    }
     const timeval silence = toTimeval(mLimits.silence);
     bufferevent_set_timeouts(connection, &silence, &silence);
+    return isInTime;
 }
 
 void Arrivals::onInput(evbuffer* input, const evbuffer_cb_info* change, void* self) {
@@ -69,7 +77,8 @@ void Arrivals::received(const evbuffer* input, std::size_t bytes) {
 
 void Arrivals::forgetGone() {
     const Clock::time_point now = Clock::now();
-    while (!mByDeadline.empty() && mByDeadline.front().second + FORGET_AFTER < now) {
+    while (!mByDeadline.empty() &&
+           (mByDeadline.front().second + FORGET_AFTER < now || mByDeadline.size() > MAX_WATCHED)) {
         const auto [input, deadline] = mByDeadline.front();
         mByDeadline.pop_front();
         if (const auto found = mArriving.find(input); found != mArriving.end() && found->second.deadline == deadline) {

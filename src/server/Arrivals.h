@@ -21,7 +21,7 @@ class Arrivals final {
 public:
     struct Limits {
         std::chrono::seconds silence;  ///< that a connection may keep at any time
-        std::chrono::seconds deadline; ///< for a request to come whole, from its first byte
+        std::chrono::seconds deadline; ///< for a request to come whole, from its connection's opening
         std::size_t bytes;             ///< that a request may take, with every line end and the framing of its body
     };
 
@@ -31,7 +31,8 @@ public:
     bufferevent* open(event_base* events);
 
     /// The connection's request has come whole, so it is no longer watched and may take its time for the reply.
-    void arrived(bufferevent* connection);
+    /// Returns false if it came after its deadline: its client may have given it up.
+    bool arrived(bufferevent* connection);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -160,10 +160,12 @@ void GameServer::onRequest(evhttp_request* request, void* self) {
 }
 
 void GameServer::serve(evhttp_request* request) {
-    mArrivals.arrived(evhttp_connection_get_bufferevent(evhttp_request_get_connection(request)));
-    std::string body;
+    const bool isInTime = mArrivals.arrived(evhttp_connection_get_bufferevent(evhttp_request_get_connection(request)));
+    std::string body = Api::errorReply(Errors::NO_CONNECTION);
     try {
-        body = answer(request);
+        if (isInTime) {
+            body = answer(request);
+        }
     } catch (const std::exception&) {
         body = Api::errorReply(Errors::NO_CONNECTION);
     }
