@@ -330,14 +330,19 @@ TEST_F(DurabilityTest, AStoreThatTheGameMayNotUseIsLeftAsItIsAndSaidOnce) {
 TEST_F(DurabilityTest, ASaveThatMayNotBeOpenedIsNoEmptyOne) {
     const std::string record = mUserFolder.path(RECORD);
     const std::string credentials = mUserFolder.path(CREDENTIALS);
-    const std::pair<const char*, std::vector<std::string>> cases[] = {
+    const struct {
+        const char* name;
+        std::vector<std::string> files;
+        std::optional<std::string> main = std::nullopt; ///< what the record's main copy becomes; empty: it is lost
+    } cases[] = {
         {"record", {record, record + ".spare"}},
         {"credentials", {credentials, credentials + ".spare"}},
         {"both", {record, record + ".spare", credentials, credentials + ".spare"}},
-        {"the record's spare, with its main copy lost", {record + ".spare"}},
+        {"the record's spare, with its main copy lost", {record + ".spare"}, ""},
+        {"the record's spare, with its main copy emptied", {record + ".spare"}, "{}"},
     };
     session([&] { saveUp(); });
-    for (const auto& [name, files] : cases) {
+    for (const auto& [name, files, main] : cases) {
         SCOPED_TRACE(name);
         const auto setReadable = [&](bool readable) {
             for (const std::string& file : files) {
@@ -345,8 +350,10 @@ TEST_F(DurabilityTest, ASaveThatMayNotBeOpenedIsNoEmptyOne) {
                                 readable ? fs::perm_options::add : fs::perm_options::remove);
             }
         };
-        if (files.size() == 1) {
+        if (main && main->empty()) {
             fs::remove(record);
+        } else if (main) {
+            mUserFolder.write(RECORD, *main);
         }
         setReadable(false);
         for (int start = 0; start < 2; ++start) {
@@ -359,7 +366,8 @@ TEST_F(DurabilityTest, ASaveThatMayNotBeOpenedIsNoEmptyOne) {
         }
         setReadable(true);
         expectSavings();
-        EXPECT_FALSE(fs::exists(record + ".broken"));
+        EXPECT_EQ(fs::exists(record + ".broken"), main && !main->empty()) << "the copy that lost the login";
+        fs::remove(record + ".broken");
     }
 }
 

@@ -92,12 +92,16 @@ public:
             mMain.setAside();
             main.reset();
         }
-        if (main || spare) {
-            mData = main ? *main : *spare;
+        // While a copy may not be opened, what is stored is unknown unless the other holds something to lose, which
+        // a copy written now would lose at the next start.
+        const std::string unread = mMain.unread().empty() ? mSpare.unread() : mMain.unread();
+        const std::optional<Json>& stored = main ? main : spare;
+        const bool holdsNothing = !stored || (check.holdsLess && !check.holdsLess(Json::object(), *stored));
+        if (!unread.empty() && holdsNothing) {
+            mUnread = unread;
+        } else if (stored) {
+            mData = *stored;
             flush(); // renews a copy that is lost or behind
-        } else {
-            // Then what is stored is unknown. A copy written now would stand in for it at the next start.
-            mUnread = mMain.unread().empty() ? mSpare.unread() : mMain.unread();
         }
     }
 
